@@ -1,0 +1,34 @@
+// A control's font: face name, size, style and colour.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "types.h"
+
+class TFont {
+ public:
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& n);
+  // Points at 96 dots per inch; setting one sets the other (Height in pixels).
+  int Size() const { return size_; }
+  void SetSize(int points);
+  int Height() const { return height_; }  // character height in pixels
+  void SetHeight(int pixels);
+  bool Bold() const { return bold_; }
+  void SetBold(bool b);
+  TColor Color() const { return color_; }
+  void SetColor(TColor c);
+
+  std::function<void()> OnChange;
+
+ private:
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+  std::string name_ = "MS Sans Serif";
+  int size_ = 8;
+  int height_ = 11;
+  bool bold_ = false;
+  TColor color_ = clBlack;
+};

@@ -1,0 +1,27 @@
+// Small services: time, sleep, files, numbers, the device context.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "form.h"
+
+// Local date and time as days since 1899-12-30.
+using TDateTime = double;
+TDateTime Now();
+// Blocks the thread; nothing is handled or painted meanwhile.
+void Sleep(unsigned ms);
+
+// True when an entry of that path exists and is not a folder.
+bool FileExists(const std::string& path);
+// The folder part of a path, with its trailing separator.
+std::string ExtractFilePath(const std::string& path);
+
+std::string IntToStr(int32_t v);
+
+using HDC = void*;
+constexpr int BITSPIXEL = 12;
+// A device context of the window, or null when none can be had.
+HDC GetDC(HWND wnd);
+int GetDeviceCaps(HDC dc, int index);
+int ReleaseDC(HWND wnd, HDC dc);

@@ -1,0 +1,159 @@
+// The main form: its components under their design names, the game's state,
+// and every handler. The handlers live in the Unit1*.cpp files, by concern.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <cstdint>
+#include <string>
+
+#include "game/board.h"
+#include "vcl/vcl.h"
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* Owner);
+
+  // --- components of the stored description ---
+  // Face sources: numerals 0-35, letters A-Z, coloured dots (hidden).
+  std::array<TImage*, 98> Image{};
+  TImage* leda;
+  TImage* leds;
+  TImage* ledav;
+  TImage* ledsv;
+  TImage* st;
+  TImage* dr;
+  TImage* bara;
+  TImage* Image98;  // the visible board background
+  TImage* Image99;  // its source, never changed
+  TImage* splash;
+  TImage* Image100;  // the title tile
+  TLbSpeedButton* Button1;
+  TLbSpeedButton* Button2;
+  TLbSpeedButton* Button3;
+  TLbSpeedButton* Button4;
+  TLbSpeedButton* Button5;
+  TLbSpeedButton* Button6;
+  TLbSpeedButton* Button7;
+  TLbSpeedButton* Button8;
+  TLbSpeedButton* Button9;
+  TLbSpeedButton* Button10;
+  TLbSpeedButton* Button11;
+  TLbSpeedButton* LbSpeedButton4;
+  TLbSpeedButton* inch;
+  TAntiAliasLabel* AntiAliasLabel7;
+  TAntiAliasLabel* AntiAliasLabel8;
+  TAntiAliasLabel* AntiAliasLabel9;
+  TAntiAliasLabel* Label_score;
+  TAntiAliasLabel* label1;
+  TAntiAliasLabel* label2;
+  TLabel* mesaj;
+  TLabel* mesaj2;
+  TLabel* Label8;
+  TLabel* Label9;
+  TLabel* Label11;
+  TTimer* Timer1;
+  TWavePlayer* s1;
+  TWavePlayer* s2;
+  TWavePlayer* s3;
+  TWavePlayer* s4;
+  TWavePlayer* s5;
+  TWavePlayer* s6;
+  TWavePlayer* s7;
+  TdcHintEx* dcHintEx1;
+
+  // --- made at start-up ---
+  std::array<TImage*, game::TileCount> TileImage{};
+  std::array<TImage*, game::LedCount + 1> Led{};  // Led[1] .. Led[24]
+  TBitmap* BackgroundBmp = nullptr;
+
+  // --- options (stored in the settings file) ---
+  int32_t BoardSize = 5;
+  uint8_t Level = 0;
+  uint8_t ClassicStyle = 1;
+  uint8_t LightsOn = 1;
+  uint8_t SoundOn = 1;
+  uint8_t HintsOn = 1;
+
+  // --- state flags ---
+  uint8_t Playing = 0;
+  uint8_t Paused = 0;
+  uint8_t PanelOpen = 0;
+  uint8_t MoveBusy = 0;
+  uint8_t SolvedShow = 0;
+  uint8_t TopEntryPending = 0;
+  uint8_t SizeStepUp = 1;
+
+  // --- the running game ---
+  int32_t MoveCount = 0;
+  int32_t GameSeconds = 0;
+  int32_t Score = 0;
+  TDateTime StartTime = 0;
+  TDateTime PauseTime = 0;
+
+  // --- the board ---
+  game::Grid Grid{};
+  game::TilePosTable TilePos{};
+  int32_t BoardLeft = 0, BoardTop = 0;
+  std::array<uint8_t, game::TileCount> TileDown{};
+  int32_t DownX = 0, DownY = 0;
+  int32_t ShiftDir = 0;
+
+  // --- placement and files ---
+  int32_t AreaLeft = 0, AreaTop = 0;
+  std::string AppDir;
+  std::string TitleText;
+
+  // --- start-up and exit ---
+  void FormCreate(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void WMclose(TMessage& Msg);
+
+  // --- board ---
+  void ResetBoard();
+  void set44();
+  void set55();
+  void set66();
+  void TintBackground(TBitmap* bmp);
+  void ShowPieceCount();
+
+  // --- faces ---
+  void ShowLevelFaces();
+  void cifre();
+  void litere();
+  void culori();
+  void CoverTiles();
+  void ShowLevelLabel();
+
+  // --- settings ---
+  bool LoadSettings();
+  void SaveSettings();
+
+  // --- tile input and moves ---
+  void apas(int k, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ridic(int k, TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void TileReleased(int X, int Y);
+  void SlideTile(int x, int y);
+  void ShiftColumnUp(int x, int y);
+  void ShiftColumnDown(int x, int y);
+  void ShiftRowRight(int x, int y);
+  void ShiftRowLeft(int x, int y);
+
+  // --- filled by the board check, top list, help and options ---
+  void CheckBoard();
+  void LoadTopList();
+  void BuildHelpText();
+  void ApplyHints();
+
+ private:
+  void ResetBoardFor(int n);
+  void PutFaces(int level);
+  void ShiftLine(int32_t dir, int x, int y);
+  void PlaySound(TWavePlayer* s) { s->SetActive(true); }
+  void ProcessMessages() { Application->ProcessMessages(); }
+  // A close request that arrives before start-up is complete waits for it.
+  bool StartupComplete = false;
+  bool CloseRequested = false;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,226 @@
+// Start-up, the window's layout, and the exit action.
+#include "Unit1.h"
+
+namespace {
+
+// Place, show and bring to front: one row of the layout.
+void Place(TControl* c, int left, int top) {
+  c->SetLeft(left);
+  c->SetTop(top);
+  c->Show();
+  c->BringToFront();
+}
+
+}  // namespace
+
+void TForm1::FormCreate(TObject* /*Sender*/) {
+  const int W = Screen->Width();
+  const int H = Screen->Height();
+
+  AppDir = ExtractFilePath(Application->ExeName());
+  if (!LoadSettings()) {
+    const game::Settings d = game::SettingsDefaults();
+    BoardSize = d.BoardSize;
+    Level = d.Level;
+    ClassicStyle = d.ClassicStyle;
+    LightsOn = d.LightsOn;
+    SoundOn = d.SoundOn;
+    HintsOn = d.HintsOn;
+  }
+  LoadTopList();
+
+  SetLeft(0);
+  SetTop(0);
+  SetWidth(W);
+  SetHeight(H);
+
+  splash->SetTop(H / 2 - splash->Height() / 2);
+  splash->SetLeft(W / 2 - splash->Width() / 2);
+  Image100->SetLeft(splash->Left() + 72);
+  Image100->SetTop(splash->Top() + 43);
+
+  ProcessMessages();
+  Show();
+  splash->Show();
+  Image100->Show();
+  Image100->BringToFront();
+  ProcessMessages();
+
+  if (HDC dc = GetDC(Handle())) {
+    const int bits = GetDeviceCaps(dc, BITSPIXEL);
+    ReleaseDC(Handle(), dc);
+    if (bits < 16) {
+      MessageDlg("Minimum color quality is 16 bits per pixel!", mtError, MsgDlgButtons(mbOK), 0);
+      Application->Terminate();
+      return;
+    }
+  }
+
+  PlaySound(s4);
+  SetDoubleBuffered(true);
+  ProcessMessages();
+  Sleep(600);
+
+  for (int i = 1; i <= 12; ++i) {
+    Image100->SetTop(splash->Top() + 43 + 2 * i);
+    ProcessMessages();
+    Sleep(50);
+  }
+
+  ProcessMessages();
+  Sleep(1500);
+  ProcessMessages();
+
+  BuildHelpText();
+  TitleText = "Tavra";
+  mesaj->SetCaption(TitleText + " v1.0");
+
+  for (int i = 1; i <= 12; ++i) Led[i] = new TImage(this);
+  for (int i = 1; i <= 12; ++i) {
+    Led[i]->SetParent(this);
+    Led[i]->SetTransparent(true);
+    Led[i]->SetBounds(0, 0, 5, 3);
+    Led[i]->SetEnabled(true);
+    Led[i]->Hide();
+  }
+  for (int i = 13; i <= 24; ++i) Led[i] = new TImage(this);
+  for (int i = 13; i <= 24; ++i) {
+    Led[i]->SetParent(this);
+    Led[i]->SetTransparent(true);
+    Led[i]->SetBounds(0, 0, 3, 5);
+    Led[i]->SetEnabled(true);
+    Led[i]->Hide();
+  }
+
+  AreaTop = (H - 480) / 2;
+  AreaLeft = (W - 800) / 2;
+
+  for (int t = 0; t < game::TileCount; ++t) TilePos[t].X = (t % BoardSize) * game::CellSize;
+  for (int t = 0; t < game::TileCount; ++t) TilePos[t].Y = (t / BoardSize) * game::CellSize;
+
+  for (int k = 0; k < game::TileCount; ++k) TileImage[k] = new TImage(this);
+  for (int k = 0; k < game::TileCount; ++k) {
+    TileImage[k]->SetParent(this);
+    TileImage[k]->SetTransparent(true);
+    TileImage[k]->SetBounds(0, 0, 51, 51);
+    TileImage[k]->SetEnabled(true);
+    TileImage[k]->Hide();
+  }
+  for (int k = 0; k < game::TileCount; ++k) {
+    TileImage[k]->OnMouseDown = [this, k](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+      apas(k, s, b, sh, x, y);
+    };
+    TileImage[k]->OnMouseUp = [this, k](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+      ridic(k, s, b, sh, x, y);
+    };
+  }
+
+  MoveBusy = 0;
+  ShiftDir = 0;
+
+  BackgroundBmp = new TBitmap();
+  BackgroundBmp->SetPixelFormat(pf24bit);
+  BackgroundBmp->SetSize(800, 390);
+
+  // The layout, in the order of its rows: each one lies above the earlier.
+  Place(Image98, AreaLeft, AreaTop);
+  ProcessMessages();
+  st->SetLeft(AreaLeft + 33);
+  st->SetTop(AreaTop + 51);
+  dr->SetLeft(AreaLeft + 800 - 33 - 135);
+  dr->SetTop(AreaTop + 51);
+  st->Show();
+  st->BringToFront();
+  dr->Show();
+  dr->BringToFront();
+  Place(bara, W / 2 - 400, H / 2 + 150);
+  Place(mesaj2, bara->Left() + 204, bara->Top() + 33);
+  Place(mesaj, bara->Left() + 499, bara->Top() + 33);
+  MoveCount = 0;
+  Score = 10000;
+  label1->SetCaption("0");
+  Place(label1, dr->Left() + 9, dr->Top() + 136);
+  Place(label2, dr->Left() + 9, dr->Top() + 226);
+  Label_score->SetCaption(IntToStr(Score));
+  Place(Label_score, dr->Left() + 9, dr->Top() + 46);
+  Place(Button5, bara->Left() + 342, bara->Top() + 32);
+  Place(Button8, bara->Left() + 387, bara->Top() + 32);
+  Place(Button11, bara->Left() + 432, bara->Top() + 32);
+  Place(Button4, bara->Left() + 38, bara->Top() + 50);
+  Place(Button9, bara->Left() + 88, bara->Top() + 50);
+  Place(LbSpeedButton4, bara->Left() + 138, bara->Top() + 50);
+  Place(Button7, bara->Left() + 638, bara->Top() + 32);
+  Place(Button10, bara->Left() + 688, bara->Top() + 32);
+  Place(Button6, bara->Left() + 738, bara->Top() + 32);
+  Place(Button2, bara->Left() + 38, bara->Top() + 15);
+  Place(Button3, bara->Left() + 88, bara->Top() + 15);
+  Place(Button1, bara->Left() + 138, bara->Top() + 15);
+  Place(AntiAliasLabel7, st->Left() + 9, st->Top() + 46);
+  Place(AntiAliasLabel8, st->Left() + 9, st->Top() + 136);
+  Place(AntiAliasLabel9, st->Left() + 9, st->Top() + 226);
+
+  ShowPieceCount();
+  ShowLevelLabel();
+  ApplyHints();
+  ShowLevelFaces();
+
+  Playing = 0;
+  TopEntryPending = 0;
+  PanelOpen = 0;
+  SolvedShow = 0;
+  Paused = 0;
+  SizeStepUp = 1;
+
+  ResetBoard();
+  CheckBoard();
+
+  ProcessMessages();
+  StartupComplete = true;
+  if (CloseRequested) Button6Click(nullptr);
+}
+
+void TForm1::Button6Click(TObject* /*Sender*/) {
+  // Before start-up is complete the elements the exit hides may not exist
+  // yet: the request waits for the end of start-up.
+  if (!StartupComplete) {
+    CloseRequested = true;
+    return;
+  }
+  if (Playing || PanelOpen) return;
+  if (SoundOn) PlaySound(s3);
+  SaveSettings();
+
+  ProcessMessages();
+  Sleep(100);
+  ProcessMessages();
+
+  dr->Hide();
+  st->Hide();
+  bara->Hide();
+  Image98->Hide();
+  ProcessMessages();
+
+  for (TControl* c : std::initializer_list<TControl*>{
+           Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11,
+           LbSpeedButton4, inch, label1, label2, AntiAliasLabel7, AntiAliasLabel8, AntiAliasLabel9, Label8,
+           Label9, Label11, mesaj, mesaj2, Label_score})
+    c->Hide();
+  for (TImage* t : TileImage) t->Hide();
+  ProcessMessages();
+
+  for (int i = 1; i <= game::LedCount; ++i) Led[i]->Hide();
+  ProcessMessages();
+
+  PlaySound(s6);
+  splash->Show();
+  splash->BringToFront();
+  ProcessMessages();
+  Image100->Show();
+  Image100->BringToFront();
+  ProcessMessages();
+
+  Sleep(1400);
+  Application->Terminate();
+}
+
+void TForm1::WMclose(TMessage& /*Msg*/) { Button6Click(nullptr); }

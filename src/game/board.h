@@ -75,7 +75,8 @@ Point SlideStep(int32_t d);
 
 // The modern rotation of the column x (up / down) or row y (right / left) by
 // one cell with wrap-around, then the TilePos coordinate along the line
-// rewritten from the grid. Returns the wrapping tile.
+// rewritten from the grid. Returns the wrapping tile; EmptyCell, with
+// nothing changed, for no direction or a cell off the board.
 int32_t RotateLine(Grid& grid, TilePosTable& pos, int n, int32_t dir, int x, int y);
 
 }  // namespace game

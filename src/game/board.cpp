@@ -10,7 +10,7 @@ bool SizeOk(int n) { return n >= 1 && n <= MaxBoard; }
 bool InBoard(int n, int x, int y) { return SizeOk(n) && x >= 0 && x < n && y >= 0 && y < n; }
 bool IsTile(int32_t t) { return t >= 0 && t < TileCount; }
 
-// Green never goes below 1: the tests are strict, so a byte equal to its
+// A byte never goes below 1: the tests are strict, so a byte equal to its
 // threshold stays as it is.
 uint8_t Lower(uint8_t v, uint8_t step) { return v > step ? uint8_t(v - step) : v; }
 

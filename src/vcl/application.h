@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form.h"
+#include "host/host.h"
 #include "types.h"
 
 class TTimer;
@@ -57,6 +58,13 @@ class TApplication : public TComponent {
   TForm* main_form_ = nullptr;
   bool terminated_ = false;
   std::vector<TTimer*> timers_;
+  std::deque<host::Event> queue_;  // input and close requests, in arrival order
+  TShiftState buttons_ = 0;        // mouse buttons held, as shift flags
+  TApplication* previous_ = nullptr;
+  void Pump();
+  void Handle(const host::Event& ev);
+  void FireDueTimers();
+  int MsUntilNextDeadline();
 };
 
 extern TApplication* Application;

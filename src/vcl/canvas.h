@@ -26,6 +26,12 @@ class TCanvas {
   // One line of text with `font` inside `box`, aligned horizontally
   // (-1 left, 0 centre, 1 right) and vertically (-1 top, 0 centre).
   void DrawText(const TRect& box, const std::string& text, const TFont& font, bool smooth, int halign, int valign);
+  // A rendered line with the top of its line box at (x, y); the mask is
+  // blended in `color` (a 1-bit mask when not smooth).
+  void DrawTextMask(int x, int y, const host::TextMask& m, TColor color, bool smooth);
+  // Top-left of the line box of `m` aligned in `box` (valign 1: bottom).
+  static void AlignText(const TRect& box, const host::TextMask& m, const TFont& font, int halign, int valign,
+                        int& x, int& y);
   // Each channel of the pixels in r := ((100 - t) * tint + t * pixel) div 100.
   void Blend(const TRect& r, TColor tint, int t);
 

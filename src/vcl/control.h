@@ -60,6 +60,8 @@ class TControl : public TComponent {
   virtual void KeyDown(uint16_t& key, TShiftState s) { (void)key; (void)s; }
   virtual void TextInput(const std::string& utf8) { (void)utf8; }
   virtual bool CanFocus() const { return false; }
+  // The control was hidden while it held the mouse: no release will come.
+  virtual void MouseCaptureLost() {}
 
   // Draws the control at its bounds; the canvas is clipped to the dirty area.
   virtual void Paint(TCanvas& canvas) = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "host/fonts.h"
 #include "types.h"
 
 class TFont {
@@ -22,6 +23,9 @@ class TFont {
 
   std::function<void()> OnChange;
 
+  // What the text rasteriser needs to draw this font.
+  host::FontSpec Spec(bool smooth) const { return {name_, height_, bold_, smooth}; }
+
  private:
   void Changed() {
     if (OnChange) OnChange();
@@ -31,4 +35,19 @@ class TFont {
   int height_ = 11;
   bool bold_ = false;
   TColor color_ = clBlack;
+};
+
+// One rendered line of text, kept until its text or font changes, so that a
+// repaint does not rasterise again.
+class TTextCache {
+ public:
+  const host::TextMask& Get(const TFont& font, bool smooth, const std::string& text);
+  // Height of a line in this font: ascent plus descent.
+  static int LineHeight(const host::TextMask& m, const TFont& font);
+
+ private:
+  bool valid_ = false;
+  host::FontSpec spec_;
+  std::string text_;
+  host::TextMask mask_;
 };

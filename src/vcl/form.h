@@ -88,6 +88,10 @@ class TForm : public TComponent {
 
   // Hint window state, driven by the application's hint clock.
   void UpdateHint(uint64_t now_ms);
+  // When the hint next changes by itself (shows or times out); false if never.
+  bool NextHintDeadline(uint64_t& at_ms) const;
+  bool HintShowing() const { return hint_shown_; }
+  const TRect& HintRect() const { return hint_rect_; }
 
  private:
   std::string caption_;
@@ -111,7 +115,12 @@ class TForm : public TComponent {
   std::string hint_text_;
   bool hint_shown_ = false;
   uint64_t hint_shown_at_ms_ = 0;
+  bool hint_spent_ = false;  // shown or cancelled: not again until the pointer moves to another control
+  TTextCache hint_cache_;
   int mouse_x_ = 0, mouse_y_ = 0;
   void EnsureWindow();
   void PaintHint(TCanvas& canvas);
+  void HideHint();
+  bool WantsHint(const TControl* c) const;
+  void SetHovered(TControl* c);
 };

@@ -17,6 +17,7 @@ class TdcHintEx : public TComponent {
   void SetTransparency(int t) { transparency_ = t; }
   int LeftMargin = 5, TopMargin = 2, RightMargin = 3, BottomMargin = 2;
   TFont* Font() { return &font_; }
+  const TFont& HintFont() const { return font_; }
 
   // The one enabled hint look of the program, or null.
   static TdcHintEx* Active();

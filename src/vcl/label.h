@@ -41,6 +41,8 @@ class TLabel : public TControl {
   bool transparent_ = false;
   TColor color_ = 0xF0F0F0;
   bool auto_size_ = false;
+  TTextCache cache_;
+  void TextChanged();
 };
 
 // A label whose text has smoothed edges while Antialiased is set.

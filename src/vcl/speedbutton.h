@@ -32,9 +32,11 @@ class TLbSpeedButton : public TControl {
   void MouseUp(TMouseButton b, TShiftState s, int x, int y) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void MouseCaptureLost() override;
   void Paint(TCanvas& canvas) override;
 
  private:
+  TTextCache cache_;
   TBitmap glyph_;
   int num_glyphs_ = 1;
   bool flat_ = true;

@@ -56,6 +56,11 @@ class TComponent : public TObject {
   const std::string& Name() const { return name_; }
   void SetName(const std::string& n) { name_ = n; }
 
+ protected:
+  // Deletes the owned components now; a derived destructor calls it while
+  // its own members are still alive for them.
+  void DestroyComponents();
+
  private:
   TComponent* owner_;
   std::string name_;

@@ -1,0 +1,50 @@
+#include "vcl/font.h"
+
+#include <cmath>
+
+void TFont::SetName(const std::string& n) {
+  if (n == name_) return;
+  name_ = n;
+  Changed();
+}
+
+// Points at 96 dots per inch: 8 pt is 11 px, 10 pt 13 px, 12 pt 16 px.
+void TFont::SetSize(int points) {
+  size_ = points;
+  height_ = static_cast<int>(std::lround(points * 96 / 72.0));
+  Changed();
+}
+
+void TFont::SetHeight(int pixels) {
+  height_ = pixels;
+  size_ = static_cast<int>(std::lround(pixels * 72 / 96.0));
+  Changed();
+}
+
+void TFont::SetBold(bool b) {
+  if (b == bold_) return;
+  bold_ = b;
+  Changed();
+}
+
+void TFont::SetColor(TColor c) {
+  if (c == color_) return;
+  color_ = c;
+  Changed();
+}
+
+const host::TextMask& TTextCache::Get(const TFont& font, bool smooth, const std::string& text) {
+  host::FontSpec spec = font.Spec(smooth);
+  if (!valid_ || !(spec == spec_) || text != text_) {
+    mask_ = host::RenderText(spec, text);
+    spec_ = spec;
+    text_ = text;
+    valid_ = true;
+  }
+  return mask_;
+}
+
+int TTextCache::LineHeight(const host::TextMask& m, const TFont& font) {
+  if (m.ascent + m.descent > 0) return m.ascent + m.descent;
+  return m.height > 0 ? m.height : font.Height();
+}

@@ -4,16 +4,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "le.h"
+
 namespace {
 uint8_t Clamp(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
-void Put16(std::vector<uint8_t>& o, uint32_t v) {
-  o.push_back(v & 0xFF);
-  o.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<uint8_t>& o, uint32_t v) {
-  Put16(o, v & 0xFFFF);
-  Put16(o, v >> 16);
-}
 }  // namespace
 
 Rgb Mix(Rgb a, Rgb b, double t) {

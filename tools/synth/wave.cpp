@@ -4,15 +4,9 @@
 #include <cmath>
 #include <fstream>
 
+#include "../paint/le.h"
+
 namespace {
-void Put16(std::vector<uint8_t>& o, uint32_t v) {
-  o.push_back(v & 0xFF);
-  o.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<uint8_t>& o, uint32_t v) {
-  Put16(o, v & 0xFFFF);
-  Put16(o, v >> 16);
-}
 void Tag(std::vector<uint8_t>& o, const char* t) {
   for (int i = 0; i < 4; ++i) o.push_back(static_cast<uint8_t>(t[i]));
 }

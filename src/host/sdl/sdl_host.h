@@ -1,0 +1,71 @@
+// The real window, input, audio and clocks, on SDL2.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace host {
+
+class SdlHost : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  int BitsPerPixel() override;
+
+  void CreateWindow(const std::string& title, int x, int y, int w, int h) override;
+  void SetWindowBounds(int x, int y, int w, int h) override;
+  void ShowWindow() override;
+  void SetStayOnTop(bool on) override;
+  void SetIcon(const uint8_t* bgr, int w, int h, uint32_t key_rgb) override;
+  Framebuffer GetFramebuffer() override;
+  void Present(const std::vector<Rect>& rects) override;
+
+  bool PollEvent(Event& ev) override;
+  bool WaitEvent(Event& ev, int timeout_ms) override;
+
+  int LoadSound(const uint8_t* wav, size_t len) override;
+  void PlaySound(int id) override;
+  void StopSound() override;
+
+  void ErrorBox(const std::string& title, const std::string& text) override;
+
+  double LocalNowDays() override;
+  uint64_t MonotonicMs() override;
+  void SleepMs(int ms) override;
+
+  bool StartProgram(const std::vector<std::string>& argv) override;
+  bool OpenAddress(const std::string& address) override;
+
+ private:
+  bool Translate(const SDL_Event& e, Event& ev);
+  void PresentAll();
+  bool OpenAudio();
+
+  bool video_ok_ = false;
+  SDL_Window* window_ = nullptr;
+  bool stay_on_top_ = false;
+  std::vector<uint32_t> pixels_;
+  int fb_width_ = 0, fb_height_ = 0;
+  // SDL reports one close request twice (window close, then quit).
+  bool close_just_sent_ = false;
+
+  enum class Audio { Untried, Open, Failed };
+  Audio audio_ = Audio::Untried;
+  uint32_t audio_device_ = 0;
+  uint16_t audio_format_ = 0;
+  int audio_channels_ = 0, audio_rate_ = 0;
+  std::vector<std::vector<uint8_t>> sounds_;
+};
+
+}  // namespace host

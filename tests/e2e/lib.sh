@@ -1,0 +1,186 @@
+# Shared steps of the end-to-end tests: a private Xvfb screen, the game copied
+# into the work folder (its files are written beside it), screenshots, input,
+# close requests, and a clean-up that always runs.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init "$@"                 # GAME WORKDIR, as ctest passes them
+#   e2e_start_xvfb 1024 768 24
+#   e2e_start_game
+#   win=$(e2e_wait_window) || exit 1    # a failure in $(...) ends only it
+#   ...
+#   e2e_wait_exit 10; [ "$GAME_STATUS" = 0 ] || e2e_fail ...
+#
+# Every blocking step has its own time limit, and a watchdog ends the test
+# after E2E_LIMIT seconds (55), so that a test never hangs.
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_LIMIT=${E2E_LIMIT:-55}
+XVFB_PID=
+GAME_PID=
+WATCHDOG_PID=
+
+e2e_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
+
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  if [ -n "${WORK:-}" ] && [ -s "$WORK/game.log" ]; then
+    e2e_log "game output:"
+    sed 's/^/  | /' "$WORK/game.log" >&2
+  fi
+  exit 1
+}
+
+e2e_init() {
+  [ $# -eq 2 ] || { echo "usage: $0 PATH_OF_tavra-puzzle WORKDIR" >&2; exit 2; }
+  GAME_SRC=$1
+  WORK=$2
+  [ -x "$GAME_SRC" ] || e2e_fail "no game binary at $GAME_SRC"
+  E2E_BIN=${TAVRA_E2E_BIN:-$(dirname "$GAME_SRC")/tests/e2e}
+  for helper in e2e_close e2e_pixel; do
+    [ -x "$E2E_BIN/$helper" ] || e2e_fail "helper $helper not built in $E2E_BIN"
+  done
+  for tool in Xvfb xdotool xwd; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+  done
+  mkdir -p "$WORK" || e2e_fail "cannot make $WORK"
+  # Start from an empty folder: no settings or top list of an earlier run.
+  find "$WORK" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+  : >"$WORK/game.log"
+  trap e2e_cleanup EXIT
+  trap 'e2e_log "interrupted"; exit 1' INT TERM
+  local self=$$
+  (
+    # The sleep goes with the watchdog, so that nothing holds the test's output open.
+    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+    sleep "$E2E_LIMIT" >/dev/null 2>&1 &
+    nap=$!
+    wait "$nap" || exit 0
+    echo "[watchdog] the test took over ${E2E_LIMIT}s" >&2
+    kill -TERM "$self"
+  ) &
+  WATCHDOG_PID=$!
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "$GAME_PID" "$XVFB_PID"; do
+    [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null
+  done
+  for pid in "$GAME_PID" "$XVFB_PID"; do
+    [ -n "$pid" ] || continue
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
+  return 0
+}
+
+# e2e_start_xvfb W H DEPTH: a screen on the first free display from :90 up.
+e2e_start_xvfb() {
+  local w=$1 h=$2 depth=$3 n
+  for n in $(seq 90 189); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${w}x${h}x${depth}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        # No session bus daemon left behind; no real sound device needed.
+        export DBUS_SESSION_BUS_ADDRESS=disabled:
+        export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+        e2e_log "Xvfb $DISPLAY ${w}x${h}x${depth}"
+        return 0
+      fi
+      sleep 0.1
+    done
+    # Lost a race for this display number, or Xvfb failed: try the next.
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+  done
+  e2e_fail "could not start Xvfb"
+}
+
+# Copies the game into WORK and starts it there; its output goes to game.log.
+e2e_start_game() {
+  cp "$GAME_SRC" "$WORK/tavra-puzzle" || e2e_fail "cannot copy the game"
+  ( cd "$WORK" && exec ./tavra-puzzle ) >>"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  e2e_log "game started, pid $GAME_PID"
+}
+
+# Prints the id of a visible window of the given title (a regex) once it is
+# there; fails after TIMEOUT seconds (15).
+e2e_wait_window() {
+  local name=${1:-^Tavra puzzle\$} timeout=${2:-15} id
+  id=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || e2e_fail "no visible window named '$name' within ${timeout}s"
+  echo "$id"
+}
+
+# The visible top-level windows, one id a line.
+e2e_visible_windows() {
+  xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null
+}
+
+# e2e_geometry WID: prints "X Y W H".
+e2e_geometry() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$')"
+  echo "${X:-?} ${Y:-?} ${WIDTH:-?} ${HEIGHT:-?}"
+}
+
+# e2e_shot NAME: a screenshot of the whole screen as WORK/NAME.xwd (and a PNG
+# beside it for people); prints the xwd path.
+e2e_shot() {
+  local file="$WORK/$1.xwd"
+  timeout 10 xwd -root -silent -out "$file" || e2e_fail "xwd failed"
+  [ -x /usr/bin/convert ] && /usr/bin/convert "xwd:$file" "$WORK/$1.png" 2>/dev/null
+  echo "$file"
+}
+
+# Pixel queries on a screenshot (see e2e_pixel.cpp).
+e2e_pixel() { "$E2E_BIN/e2e_pixel" "$@"; }
+
+# e2e_click X Y [BUTTON]: press and release without xdotool's pause.
+e2e_click() {
+  xdotool mousemove --sync "$1" "$2" mousedown "${3:-1}" mouseup "${3:-1}"
+}
+
+# e2e_close WID: the close request of a window manager's close button.
+e2e_close() { "$E2E_BIN/e2e_close" "$1" || e2e_fail "could not send the close request"; }
+
+e2e_game_running() {
+  [ -n "$GAME_PID" ] || return 1
+  kill -0 "$GAME_PID" 2>/dev/null || return 1
+  [ "$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]
+}
+
+# e2e_wait_exit TIMEOUT: waits for the game to end and sets GAME_STATUS to
+# its exit status. Call it directly, not in $(...): only this shell can wait.
+e2e_wait_exit() {
+  local timeout=${1:-10} i
+  for i in $(seq $((timeout * 10))); do
+    e2e_game_running || break
+    sleep 0.1
+  done
+  e2e_game_running && e2e_fail "the game did not end within ${timeout}s"
+  wait "$GAME_PID"
+  GAME_STATUS=$?
+  GAME_PID=
+}
+
+# e2e_poll TIMEOUT COMMAND...: runs COMMAND every 0.2 s until it succeeds.
+e2e_poll() {
+  local timeout=$1 i
+  shift
+  for i in $(seq $((timeout * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+e2e_pass() { e2e_log "PASS: $*"; }

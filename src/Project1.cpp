@@ -1,11 +1,9 @@
 // The main program: the screen-size check, the one window, the message loop.
+#include "Project1.h"
+
 #include "Unit1.h"
-#include "host/sdl/sdl_host.h"
 
-int main() {
-  host::SdlHost sdl;
-  host::SetCurrent(&sdl);
-
+int Project1Main() {
   Application->Initialize();
   Application->SetTitle("Tavra puzzle");
   if (Screen->Width() < 800 || Screen->Height() < 600) {

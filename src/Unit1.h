@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/settings.h"
 #include "vcl/vcl.h"
 
 class TForm1 : public TForm {
@@ -146,6 +147,7 @@ class TForm1 : public TForm {
   void ApplyHints();
 
  private:
+  void SetOptions(const game::Settings& s);
   void ResetBoardFor(int n);
   void PutFaces(int level);
   void ShiftLine(int32_t dir, int x, int y);

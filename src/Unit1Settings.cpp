@@ -1,6 +1,5 @@
 // The options carried from one run to the next in "Tavra.ini".
 #include "Unit1.h"
-#include "game/settings.h"
 
 namespace {
 const char* const SettingsFile = "Tavra.ini";
@@ -9,13 +8,17 @@ const char* const SettingsFile = "Tavra.ini";
 bool TForm1::LoadSettings() {
   game::Settings s;
   const bool found = game::ReadSettingsFile(AppDir + SettingsFile, s);
+  SetOptions(s);
+  return found;
+}
+
+void TForm1::SetOptions(const game::Settings& s) {
   BoardSize = s.BoardSize;
   Level = s.Level;
   ClassicStyle = s.ClassicStyle;
   LightsOn = s.LightsOn;
   SoundOn = s.SoundOn;
   HintsOn = s.HintsOn;
-  return found;
 }
 
 void TForm1::SaveSettings() {

@@ -18,15 +18,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   const int H = Screen->Height();
 
   AppDir = ExtractFilePath(Application->ExeName());
-  if (!LoadSettings()) {
-    const game::Settings d = game::SettingsDefaults();
-    BoardSize = d.BoardSize;
-    Level = d.Level;
-    ClassicStyle = d.ClassicStyle;
-    LightsOn = d.LightsOn;
-    SoundOn = d.SoundOn;
-    HintsOn = d.HintsOn;
-  }
+  if (!LoadSettings()) SetOptions(game::SettingsDefaults());
   LoadTopList();
 
   SetLeft(0);

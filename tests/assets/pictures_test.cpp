@@ -202,6 +202,9 @@ TEST(Pictures, GlyphStripFrames) {
 TEST(Pictures, TitleCardAndTile) {
   Bmp card("splash.bmp"), tile("Image100.bmp");
   EXPECT_EQ(Hex(card.At(5, 5)), Hex(0x000000));
+  // Nothing on the panel is left out by the transparency rule.
+  for (int y = 26 + 6; y <= 162 - 6; ++y)
+    for (int x = 10 + 6; x <= 289 - 6; ++x) ASSERT_NE(card.At(x, y), 0x000000u) << x << "," << y;
   EXPECT_EQ(std::set<uint32_t>({card.At(150, 30), card.At(150, 31)}), std::set<uint32_t>({0x042448, 0x030303}));
   // The middle place is empty panel, and the tile's corner pieces of panel
   // match the card where it lands.

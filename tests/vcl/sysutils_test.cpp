@@ -26,7 +26,9 @@ TEST(SysUtils, DeviceContextGivesTheDepthOrNothing) {
     host::SetCurrent(&h);
     HDC dc = GetDC(nullptr);
     EXPECT_EQ(dc == nullptr, bpp == 0);
-    if (dc) EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), bpp);
+    if (dc) {
+      EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), bpp);
+    }
     ReleaseDC(nullptr, dc);
     host::SetCurrent(nullptr);
   }

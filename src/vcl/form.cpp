@@ -224,7 +224,9 @@ void TForm::HandleMouseDown(TMouseButton b, TShiftState s, int x, int y) {
 void TForm::HandleMouseUp(TMouseButton b, TShiftState s, int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
-  TControl* c = captured_;
+  // Any release ends the capture; a release that finds none (its press was
+  // another button's, already released) goes to the control under the pointer.
+  TControl* c = captured_ ? captured_ : ControlAt(x, y);
   captured_ = nullptr;
   if (c) c->MouseUp(b, s, x - c->Left(), y - c->Top());
   HandleMouseMove(s, x, y);

@@ -1,0 +1,232 @@
+// Tile input and the moves it starts, through the real handlers.
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+
+namespace {
+
+class MovesTest : public FormTest {
+ protected:
+  // Starts on a board of size n in the given style, lights off, sound on.
+  TForm1* StartBoard(int n, bool classic) {
+    NewScreen();
+    WriteFile("Tavra.ini", {static_cast<uint8_t>(n), 0, 0, 0, 0, static_cast<uint8_t>(classic), 0, 1, 1});
+    Application->CreateForm(form_);
+    host_->sounds_played.clear();
+    return form_;
+  }
+  std::pair<int, int> Centre(int tile) const {
+    TImage* t = form_->TileImage[tile];
+    return {t->Left() + 25, t->Top() + 25};
+  }
+  // A press on the tile's centre, a release (dx, dy) away from it.
+  void Drag(int tile, int dx, int dy, host::MouseButton b = host::MouseButton::Left) {
+    auto [x, y] = Centre(tile);
+    host_->PushMouseDown(x, y, b);
+    host_->PushMouseMove(x + dx, y + dy);
+    host_->PushMouseUp(x + dx, y + dy, b);
+    Application->ProcessMessages();
+  }
+  void Click(int tile) { Drag(tile, 0, 0); }
+  // Every tile image of the board stands where its offset says.
+  void ExpectImagesAtOffsets() {
+    const int n = form_->BoardSize;
+    for (int t = 0; t < n * n; ++t)
+      EXPECT_EQ(At(form_->TileImage[t]),
+                std::make_pair(form_->BoardLeft + form_->TilePos[t].X, form_->BoardTop + form_->TilePos[t].Y))
+          << t;
+  }
+  std::vector<int32_t> Cells() const {
+    std::vector<int32_t> v;
+    for (int y = 0; y < form_->BoardSize; ++y)
+      for (int x = 0; x < form_->BoardSize; ++x) v.push_back(form_->Grid[x][y]);
+    return v;
+  }
+};
+
+constexpr int32_t E = game::EmptyCell;
+
+TEST_F(MovesTest, ClassicClickSlidesOnlyATileBesideTheEmptyCell) {
+  // 4 x 4 classic: the empty cell is at (3, 3); 14 is left of it, 11 above.
+  struct Case {
+    int tile;
+    bool moves;
+  };
+  for (Case c : {Case{14, true}, Case{11, true}, Case{10, false} /* diagonal */, Case{13, false} /* two away */,
+                 Case{12, false} /* far end of the row: no wrap-around */}) {
+    TForm1* f = StartBoard(4, true);
+    const auto before = Cells();
+    const game::TTilePos pos = f->TilePos[c.tile];
+    Click(c.tile);
+    if (c.moves) {
+      EXPECT_EQ(f->Grid[3][3], c.tile);
+      EXPECT_EQ(Played(), std::vector<int>{SoundId(1)});
+      EXPECT_EQ(f->TilePos[c.tile], (game::TTilePos{153, 153}));
+    } else {
+      EXPECT_EQ(Cells(), before) << c.tile;
+      EXPECT_TRUE(Played().empty()) << c.tile;
+      EXPECT_EQ(f->TilePos[c.tile], pos);
+    }
+    ExpectImagesAtOffsets();
+    EXPECT_EQ(f->MoveCount, 0);  // no game runs
+    EXPECT_EQ(f->label1->Caption(), "0");
+    EXPECT_EQ(f->TileDown[c.tile], 0);
+    EXPECT_EQ(f->MoveBusy, 0);
+  }
+}
+
+TEST_F(MovesTest, ClassicSlidesCountInAGameAndIgnoreWhereTheReleaseIs) {
+  TForm1* f = StartBoard(4, true);
+  f->Playing = 1;
+  f->SoundOn = 0;
+  Drag(14, 300, -200);  // dragged anywhere: still a slide
+  EXPECT_EQ(f->Grid[3][3], 14);
+  Click(14);  // and back
+  EXPECT_EQ(f->Grid[2][3], 14);
+  EXPECT_EQ(f->Grid[3][3], E);
+  EXPECT_EQ(f->MoveCount, 2);
+  EXPECT_EQ(f->label1->Caption(), "2");
+  EXPECT_TRUE(Played().empty());
+  ExpectImagesAtOffsets();
+}
+
+TEST_F(MovesTest, ModernColumnUpAndRowLeftOnTheSolvedBoard) {
+  TForm1* f = StartBoard(4, false);
+  Drag(5, 0, -30);
+  EXPECT_EQ((std::vector<int32_t>{f->Grid[1][0], f->Grid[1][1], f->Grid[1][2], f->Grid[1][3]}),
+            (std::vector<int32_t>{5, 9, 13, 1}));
+  EXPECT_EQ(f->TilePos[1].Y, 153);
+  EXPECT_EQ(f->TilePos[5].Y, 0);
+  EXPECT_TRUE(f->TileImage[1]->Visible());
+  EXPECT_EQ(Played(), std::vector<int>{SoundId(2)});
+  ExpectImagesAtOffsets();
+
+  TForm1* g = StartBoard(4, false);
+  Drag(2, -1, 0);  // one pixel is a move
+  EXPECT_EQ((std::vector<int32_t>{g->Grid[0][0], g->Grid[1][0], g->Grid[2][0], g->Grid[3][0]}),
+            (std::vector<int32_t>{1, 2, 3, 0}));
+  EXPECT_EQ(At(g->TileImage[0]).first, g->BoardLeft + 153);
+  ExpectImagesAtOffsets();
+  // Nothing outside the line moved.
+  for (int y = 1; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(g->Grid[x][y], y * 4 + x);
+}
+
+TEST_F(MovesTest, ModernRotationsUndoAndRepeatExactly) {
+  TForm1* f = StartBoard(5, false);
+  const auto cells = Cells();
+  const auto pos = f->TilePos;
+  Drag(7, 40, 3);  // row 1 right
+  EXPECT_NE(Cells(), cells);
+  Drag(8, -40, 3);  // tile 7 now stands at column 3: the same row back left
+  EXPECT_EQ(Cells(), cells);
+  EXPECT_EQ(f->TilePos, pos);
+  for (int i = 0; i < 5; ++i) Drag(f->Grid[2][0], 0, 10);  // column 2 down, five times
+  EXPECT_EQ(Cells(), cells);
+  EXPECT_EQ(f->TilePos, pos);
+  ExpectImagesAtOffsets();
+}
+
+TEST_F(MovesTest, ModernDirectionComesFromTheDragVectorAlone) {
+  struct Case {
+    int dx, dy;
+    int moved_line;  // 0 none, 1 row right, 2 column up
+  };
+  for (Case c : {Case{0, 0, 0}, Case{20, -20, 0}, Case{21, -20, 1}, Case{0, -225, 2}}) {
+    TForm1* f = StartBoard(4, false);
+    f->Playing = 1;
+    const auto cells = Cells();
+    Drag(5, c.dx, c.dy);
+    if (c.moved_line == 0) {
+      EXPECT_EQ(Cells(), cells);
+      EXPECT_TRUE(Played().empty());
+      EXPECT_EQ(f->MoveCount, 0);
+    } else {
+      EXPECT_EQ(f->MoveCount, 1);
+      EXPECT_EQ(f->label1->Caption(), "1");
+      EXPECT_EQ(c.moved_line == 1 ? f->Grid[2][1] : f->Grid[1][0], 5);
+    }
+    EXPECT_EQ(f->ShiftDir, 0);
+    EXPECT_EQ(f->MoveBusy, 0);
+  }
+}
+
+TEST_F(MovesTest, ReleasesAreRefusedWhilePausedBlinkingOrWithTwoMarks) {
+  for (int which = 0; which < 3; ++which) {
+    TForm1* f = StartBoard(4, true);
+    if (which == 0) f->Paused = 1;
+    if (which == 1) f->SolvedShow = 1;
+    if (which == 2) f->TileDown[3] = 1;  // a mark whose release never came
+    const auto cells = Cells();
+    Click(14);
+    EXPECT_EQ(Cells(), cells) << which;
+    EXPECT_TRUE(Played().empty()) << which;
+    EXPECT_EQ(f->TileDown[14], 0) << which;
+  }
+}
+
+TEST_F(MovesTest, OtherButtonsNeitherMarkNorClear) {
+  TForm1* f = StartBoard(4, true);
+  Drag(14, 0, 0, host::MouseButton::Right);
+  Drag(14, 0, 0, host::MouseButton::Middle);
+  EXPECT_EQ(f->Grid[2][3], 14);
+  EXPECT_EQ(f->TileDown[14], 0);
+  auto [x, y] = Centre(14);
+  host_->PushMouseDown(x, y);
+  host_->PushMouseUp(x, y, host::MouseButton::Right);
+  Application->ProcessMessages();
+  EXPECT_EQ(f->TileDown[14], 1);  // the right release left the left press's mark
+  host_->PushMouseUp(x, y);
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Grid[3][3], 14);
+  EXPECT_EQ(f->TileDown[14], 0);
+}
+
+TEST_F(MovesTest, InputDuringAMoveIsRefusedAndTheMoveCountsOnce) {
+  for (bool classic : {true, false}) {
+    TForm1* f = StartBoard(4, classic);
+    f->Playing = 1;
+    const int other = 0;
+    bool injected = false;
+    host_->on_poll = [&] {
+      if (f->MoveBusy && !injected) {
+        injected = true;
+        auto [x, y] = Centre(other);
+        host_->PushMouseDown(x, y);
+        host_->PushMouseUp(x + 60, y);
+      }
+    };
+    if (classic) Click(14);
+    else Drag(5, 0, -30);
+    Application->ProcessMessages();
+    EXPECT_TRUE(injected) << classic;
+    EXPECT_EQ(f->MoveCount, 1) << classic;
+    EXPECT_EQ(f->TileDown[other], 0) << classic;
+    EXPECT_EQ(f->Grid[0][0], 0) << classic;  // the row of tile 0 stayed
+    EXPECT_EQ(f->MoveBusy, 0);
+    ExpectImagesAtOffsets();
+  }
+}
+
+TEST_F(MovesTest, ARotationHidesItsWrappingTileAndShowsThreeFrames) {
+  TForm1* f = StartBoard(4, false);
+  std::vector<int> tops_of_13;
+  std::vector<bool> tile1_visible;
+  host_->on_poll = [&] {
+    if (f->MoveBusy) {
+      tops_of_13.push_back(f->TileImage[13]->Top() - f->BoardTop);
+      tile1_visible.push_back(f->TileImage[1]->Visible());
+    }
+  };
+  Drag(5, 0, -30);
+  // Messages are processed after frames 1 and 2 and at the end.
+  ASSERT_GE(tops_of_13.size(), 3u);
+  EXPECT_EQ(tops_of_13[0], 153 - 17);
+  EXPECT_EQ(tops_of_13[1], 153 - 34);
+  EXPECT_EQ(tops_of_13[2], 153 - 51);
+  EXPECT_FALSE(tile1_visible[0]);
+  EXPECT_FALSE(tile1_visible[1]);
+  EXPECT_TRUE(tile1_visible[2]);
+}
+
+}  // namespace

@@ -98,6 +98,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   SetBorderStyle(bsNone);
   SetFormStyle(fsStayOnTop);
   SetColor(clBlack);
+  LoadPicture(Icon(), "icon.bmp");
+  SetIconMaskColor(0xFF00FF);
   SetMessageHandler(WM_CLOSE, [this](TMessage& m) { WMclose(m); });
   OnCreate = [this](TObject* s) { FormCreate(s); };
 

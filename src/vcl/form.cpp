@@ -65,6 +65,7 @@ void TForm::EnsureWindow() {
   h.CreateWindow(title, left_, top_, width_, height_);
   window_created_ = true;
   if (form_style_ == fsStayOnTop) h.SetStayOnTop(true);
+  if (!icon_.Empty()) h.SetIcon(icon_.ScanLine(0), icon_.Width(), icon_.Height(), ColorToRGB(icon_mask_));
 }
 
 void TForm::Show() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
 #include "control.h"
 #include "types.h"
 
@@ -46,6 +47,11 @@ class TForm : public TComponent {
   void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
   void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   void SetBounds(int left, int top, int width, int height);
+
+  // The window's icon; its pixels of IconMaskColor are masked out. Set
+  // before the window is first shown.
+  TBitmap* Icon() { return &icon_; }
+  void SetIconMaskColor(TColor c) { icon_mask_ = c; }
 
   // Creates the host window on first use and shows it.
   void Show();
@@ -101,6 +107,8 @@ class TForm : public TComponent {
   bool double_buffered_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool window_created_ = false;
+  TBitmap icon_;
+  TColor icon_mask_ = 0xFF00FF;
   bool showing_ = false;
   std::map<unsigned, std::function<void(TMessage&)>> handlers_;
   std::vector<TControl*> controls_;  // bottom first

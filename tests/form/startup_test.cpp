@@ -37,6 +37,8 @@ TEST_F(FormTest, StartupEndsWithSolvedBoardAndNoGame) {
   EXPECT_FALSE(Exists("Tavra.ini"));
   EXPECT_TRUE(host_->window_shown);
   EXPECT_TRUE(host_->stay_on_top);
+  EXPECT_TRUE(host_->icon_set);
+  EXPECT_EQ(host_->icon_width, 32);
   EXPECT_FALSE(Application->Terminated());
 }
 

@@ -6,6 +6,8 @@
 //                                                 rectangle match the colour
 //   e2e_pixel FILE rect X Y W H RRGGBB [TOL]   -> exit 0 when all match, else
 //                                                 1 and the first mismatch
+//   e2e_pixel FILE diff X Y W H OTHER          -> how many pixels of the
+//                                                 rectangle differ in OTHER
 // TOL is the largest difference allowed per channel (default 0); a 16-bit
 // screen needs about 8.
 #include <cstdint>
@@ -82,7 +84,7 @@ bool Near(uint32_t a, uint32_t b, int tol) {
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_pixel FILE size | at X Y... | count X Y W H RRGGBB [TOL] | "
-               "rect X Y W H RRGGBB [TOL]\n");
+               "rect X Y W H RRGGBB [TOL] | diff X Y W H OTHER\n");
   return 2;
 }
 
@@ -134,6 +136,26 @@ int main(int argc, char** argv) {
         }
       }
     if (cmd == "count") std::printf("%ld\n", matches);
+    return 0;
+  }
+  if (cmd == "diff" && argc == 8) {
+    const int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    Image other;
+    if (!Read(argv[7], other, error)) {
+      std::fprintf(stderr, "e2e_pixel: %s: %s\n", argv[7], error.c_str());
+      return 2;
+    }
+    if (w <= 0 || h <= 0 || !inside(x0, y0) || !inside(x0 + w - 1, y0 + h - 1) ||
+        other.width != img.width || other.height != img.height) {
+      std::fprintf(stderr, "e2e_pixel: rectangle is not inside both images\n");
+      return 2;
+    }
+    long differ = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x)
+        differ += at(x, y) != other.rgb[static_cast<size_t>(y) * other.width + x];
+    std::printf("%ld\n", differ);
     return 0;
   }
   return Usage();

@@ -73,6 +73,7 @@ e2e_cleanup() {
     wait "$pid" 2>/dev/null
   done
   [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
+  [ -n "${WORK:-}" ] && e2e_pngs
   return 0
 }
 
@@ -103,6 +104,13 @@ e2e_start_xvfb() {
   e2e_fail "could not start Xvfb"
 }
 
+e2e_stop_xvfb() {
+  [ -n "$XVFB_PID" ] || return 0
+  kill -TERM "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
+}
+
 # Copies the game into WORK and starts it there; its output goes to game.log.
 e2e_start_game() {
   cp "$GAME_SRC" "$WORK/tavra-puzzle" || e2e_fail "cannot copy the game"
@@ -120,9 +128,24 @@ e2e_wait_window() {
   echo "$id"
 }
 
-# The visible top-level windows, one id a line.
+# The visible top-level windows, one id a line. (By class: SDL's message box
+# has a UTF-8 name only, which xdotool's --name does not see.)
 e2e_visible_windows() {
-  xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null
+  local root
+  root=$(xdotool search --maxdepth 0 --class '' 2>/dev/null | head -n 1)
+  xdotool search --onlyvisible --maxdepth 1 --class '' 2>/dev/null | grep -vx "$root"
+}
+
+# Prints the id of the first visible top-level window, whatever its name,
+# once there is one; fails after TIMEOUT seconds (15).
+e2e_wait_any_window() {
+  local timeout=${1:-15} i id
+  for i in $(seq $((timeout * 10))); do
+    id=$(e2e_visible_windows | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  e2e_fail "no visible window within ${timeout}s"
 }
 
 # e2e_geometry WID: prints "X Y W H".
@@ -132,13 +155,27 @@ e2e_geometry() {
   echo "${X:-?} ${Y:-?} ${WIDTH:-?} ${HEIGHT:-?}"
 }
 
-# e2e_shot NAME: a screenshot of the whole screen as WORK/NAME.xwd (and a PNG
-# beside it for people); prints the xwd path.
+# e2e_shot NAME: a screenshot of the whole screen as WORK/NAME.xwd; prints
+# its path.
 e2e_shot() {
   local file="$WORK/$1.xwd"
   timeout 10 xwd -root -silent -out "$file" || e2e_fail "xwd failed"
-  [ -x /usr/bin/convert ] && /usr/bin/convert "xwd:$file" "$WORK/$1.png" 2>/dev/null
   echo "$file"
+}
+
+# e2e_keep SHOT NAME: keeps a screenshot as WORK/NAME.xwd; at the end of the
+# test each kept one gets a PNG beside it, for people to look at.
+e2e_keep() {
+  [ "$1" = "$WORK/$2.xwd" ] || cp "$1" "$WORK/$2.xwd"
+}
+
+e2e_pngs() {
+  rm -f "$WORK/poll.xwd"
+  [ -x /usr/bin/convert ] || return 0
+  local f
+  for f in "$WORK"/*.xwd; do
+    [ -e "$f" ] && timeout 10 /usr/bin/convert "xwd:$f" "${f%.xwd}.png" 2>/dev/null
+  done
 }
 
 # Pixel queries on a screenshot (see e2e_pixel.cpp).

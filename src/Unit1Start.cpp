@@ -67,22 +67,19 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   TitleText = "Tavra";
   mesaj->SetCaption(TitleText + " v1.0");
 
-  for (int i = 1; i <= 12; ++i) Led[i] = new TImage(this);
-  for (int i = 1; i <= 12; ++i) {
-    Led[i]->SetParent(this);
-    Led[i]->SetTransparent(true);
-    Led[i]->SetBounds(0, 0, 5, 3);
-    Led[i]->SetEnabled(true);
-    Led[i]->Hide();
-  }
-  for (int i = 13; i <= 24; ++i) Led[i] = new TImage(this);
-  for (int i = 13; i <= 24; ++i) {
-    Led[i]->SetParent(this);
-    Led[i]->SetTransparent(true);
-    Led[i]->SetBounds(0, 0, 3, 5);
-    Led[i]->SetEnabled(true);
-    Led[i]->Hide();
-  }
+  // Created first, then set up, one group at a time.
+  auto make_leds = [this](int first, int last, int w, int h) {
+    for (int i = first; i <= last; ++i) Led[i] = new TImage(this);
+    for (int i = first; i <= last; ++i) {
+      Led[i]->SetParent(this);
+      Led[i]->SetTransparent(true);
+      Led[i]->SetBounds(0, 0, w, h);
+      Led[i]->SetEnabled(true);
+      Led[i]->Hide();
+    }
+  };
+  make_leds(1, 12, 5, 3);
+  make_leds(13, 24, 3, 5);
 
   AreaTop = (H - 480) / 2;
   AreaLeft = (W - 800) / 2;

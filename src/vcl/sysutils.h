@@ -25,3 +25,11 @@ constexpr int BITSPIXEL = 12;
 HDC GetDC(HWND wnd);
 int GetDeviceCaps(HDC dc, int index);
 int ReleaseDC(HWND wnd, HDC dc);
+
+// Starts a program (file, with params as its one argument) or opens an
+// address (a file with a scheme, "http:", "mailto:") with its handler; never
+// through a shell. A result above 32 means success.
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMAXIMIZED = 3;
+intptr_t ShellExecuteA(HWND wnd, const char* operation, const char* file, const char* params, const char* dir,
+                       int show);

@@ -15,3 +15,6 @@
 #include "timer.h"
 #include "types.h"
 #include "wave.h"
+#include "grid.h"
+#include "html.h"
+#include "memo.h"

@@ -87,7 +87,10 @@ e2e_start_xvfb() {
     export DISPLAY=":$n"
     for _ in $(seq 50); do
       kill -0 "$XVFB_PID" 2>/dev/null || break
-      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+      # Ours only when the lock names our server: a test starting at the
+      # same moment may have won this number.
+      if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+        xdotool getdisplaygeometry >/dev/null 2>&1; then
         # No session bus daemon left behind; no real sound device needed.
         export DBUS_SESSION_BUS_ADDRESS=disabled:
         export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -109,6 +112,23 @@ e2e_stop_xvfb() {
   kill -TERM "$XVFB_PID" 2>/dev/null
   wait "$XVFB_PID" 2>/dev/null
   XVFB_PID=
+}
+
+# Sounds go to WORK/audio.raw (16-bit samples) instead of a device; call
+# before e2e_start_xvfb.
+e2e_record_audio() {
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/audio.raw
+}
+
+# True when nothing but silence has been recorded so far.
+e2e_audio_silent() {
+  local f=$WORK/audio.raw
+  [ ! -s "$f" ] || cmp -s -n "$(stat -c %s "$f")" "$f" /dev/zero
+}
+
+# CPU time (user + system) the game has used, in clock ticks.
+e2e_cpu_ticks() {
+  awk '{print $14 + $15}' "/proc/$GAME_PID/stat"
 }
 
 # Copies the game into WORK and starts it there; its output goes to game.log.

@@ -1,0 +1,60 @@
+# Colour depth on an 800 x 600 screen: at 15 bits the title card comes up
+# with the error box over it, no start-up sound plays, and after Return the
+# program ends with status 0 without writing its settings; at 16 bits the
+# game starts (play area at (0, 60)) with its sound, and exits normally.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+e2e_record_audio
+
+CARD="250 205 300 190"
+
+# At 15 bits.
+e2e_start_xvfb 800 600 15
+e2e_start_game
+win=$(e2e_wait_window) || exit 1
+box=
+for i in $(seq 100); do
+  box=$(e2e_visible_windows | grep -vx "$win" | head -n 1)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || e2e_fail "no error box at 15 bits"
+sleep 0.3
+shot=$(e2e_shot depth15) || exit 1
+e2e_keep "$shot" depth15
+black=$(e2e_pixel "$shot" count $CARD 000000)
+[ "$black" -lt $((300 * 190 / 2)) ] || e2e_fail "no title card under the box at 15 bits"
+read -r _ box_y _ _ <<<"$(e2e_geometry "$box")"
+top=$((box_y < 205 ? box_y : 205))
+e2e_pixel "$shot" rect 0 0 800 "$top" 000000 >/dev/null || e2e_fail "more than the title card and the box at 15 bits"
+timeout 5 xdotool key --window "$box" Return 2>/dev/null
+e2e_wait_exit 10
+[ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS at 15 bits"
+[ -e "$WORK/Tavra.ini" ] && e2e_fail "the settings were written at 15 bits"
+e2e_audio_silent || e2e_fail "a sound played at 15 bits"
+e2e_stop_xvfb
+rm -f "$WORK/audio.raw" "$WORK"/Tavra.*
+
+# At 16 bits.
+e2e_start_xvfb 800 600 16
+e2e_start_game
+win=$(e2e_wait_window) || exit 1
+area_shown() {
+  [ "$(e2e_pixel "$1" count 0 60 800 480 000000)" -lt $((800 * 480 / 20)) ] &&
+    e2e_pixel "$1" rect 0 0 800 60 000000 >/dev/null &&
+    e2e_pixel "$1" rect 0 540 800 60 000000 >/dev/null
+}
+shown=
+for i in $(seq 60); do
+  shot=$(e2e_shot poll) || exit 1
+  if area_shown "$shot"; then shown=1; break; fi
+  sleep 0.2
+done
+[ -n "$shown" ] || e2e_fail "the play area did not appear at (0, 60) at 16 bits"
+e2e_keep "$shot" depth16
+e2e_audio_silent && e2e_fail "no start-up sound at 16 bits"
+e2e_close "$win"
+e2e_wait_exit 10
+[ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS at 16 bits"
+[ "$(stat -c %s "$WORK/Tavra.ini" 2>/dev/null)" = 9 ] || e2e_fail "no 9-byte Tavra.ini at 16 bits"
+e2e_pass "15 bits refused, 16 bits played"

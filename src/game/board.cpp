@@ -95,6 +95,29 @@ int FaceSource(int level, int tile) {
   }
 }
 
+int32_t HomeContent(int n, bool classic, int x, int y) {
+  return classic && x == n - 1 && y == n - 1 ? EmptyCell : y * n + x;
+}
+
+bool ColumnInOrder(const Grid& grid, int n, bool classic, int x) {
+  for (int y = 0; y < n; ++y)
+    if (grid[x][y] != HomeContent(n, classic, x, y)) return false;
+  return true;
+}
+
+bool RowInOrder(const Grid& grid, int n, bool classic, int y) {
+  for (int x = 0; x < n; ++x)
+    if (grid[x][y] != HomeContent(n, classic, x, y)) return false;
+  return true;
+}
+
+bool IsSolved(const Grid& grid, int n, bool classic) {
+  if (!SizeOk(n)) return false;
+  for (int x = 0; x < n; ++x)
+    if (!ColumnInOrder(grid, n, classic, x)) return false;
+  return true;
+}
+
 int32_t DragDirection(int32_t dx, int32_t dy) {
   // In 64 bits so that |INT32_MIN| is representable.
   const int64_t ax = std::llabs(int64_t(dx)), ay = std::llabs(int64_t(dy));

@@ -49,6 +49,14 @@ bool LedInUse(int led, int n);
 // bytes; any size but 4, 5, 6 leaves the row unchanged.
 void TintRow(uint8_t* bgr, int width, int board_size);
 
+// The board check: a cell is at home when it holds y*n + x, or in the
+// classic style EmptyCell at (n-1, n-1); a line is in order when all its
+// cells are; the board is solved when every cell is.
+int32_t HomeContent(int n, bool classic, int x, int y);
+bool ColumnInOrder(const Grid& grid, int n, bool classic, int x);
+bool RowInOrder(const Grid& grid, int n, bool classic, int y);
+bool IsSolved(const Grid& grid, int n, bool classic);
+
 // The label texts: "4 x 4"; the piece count "15" / "16"; the level "01".
 // Empty for a value outside the range (the caller then keeps its label).
 std::string SizeText(int n);

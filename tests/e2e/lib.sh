@@ -89,7 +89,7 @@ e2e_start_xvfb() {
       kill -0 "$XVFB_PID" 2>/dev/null || break
       # Ours only when the lock names our server: a test starting at the
       # same moment may have won this number.
-      if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$XVFB_PID" ] &&
         xdotool getdisplaygeometry >/dev/null 2>&1; then
         # No session bus daemon left behind; no real sound device needed.
         export DBUS_SESSION_BUS_ADDRESS=disabled:

@@ -240,4 +240,27 @@ e2e_poll() {
   return 1
 }
 
+# e2e_area_shown SHOT LEFT TOP: the 800 x 480 play area at (LEFT, TOP) is
+# drawn (under 5 % of it black).
+e2e_area_shown() {
+  [ "$(e2e_pixel "$1" count "$2" "$3" 800 480 000000)" -lt $((800 * 480 / 20)) ]
+}
+
+# e2e_wait_play_area LEFT TOP [TIMEOUT]: waits until start-up has drawn the
+# play area (about 3 s of the game's own waits); keeps that screenshot as
+# WORK/ready.xwd and prints its path.
+e2e_wait_play_area() {
+  local timeout=${3:-15} i shot
+  for i in $(seq $((timeout * 4))); do
+    shot=$(e2e_shot poll) || exit 1
+    if e2e_area_shown "$shot" "$1" "$2"; then
+      e2e_keep "$shot" ready
+      echo "$WORK/ready.xwd"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "the play area did not appear at ($1, $2) within ${timeout}s"
+}
+
 e2e_pass() { e2e_log "PASS: $*"; }

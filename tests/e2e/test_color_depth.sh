@@ -39,19 +39,9 @@ rm -f "$WORK/audio.raw" "$WORK"/Tavra.*
 e2e_start_xvfb 800 600 16
 e2e_start_game
 win=$(e2e_wait_window) || exit 1
-area_shown() {
-  [ "$(e2e_pixel "$1" count 0 60 800 480 000000)" -lt $((800 * 480 / 20)) ] &&
-    e2e_pixel "$1" rect 0 0 800 60 000000 >/dev/null &&
-    e2e_pixel "$1" rect 0 540 800 60 000000 >/dev/null
-}
-shown=
-for i in $(seq 60); do
-  shot=$(e2e_shot poll) || exit 1
-  if area_shown "$shot"; then shown=1; break; fi
-  sleep 0.2
-done
-[ -n "$shown" ] || e2e_fail "the play area did not appear at (0, 60) at 16 bits"
-e2e_keep "$shot" depth16
+shot=$(e2e_wait_play_area 0 60) || exit 1
+e2e_pixel "$shot" rect 0 0 800 60 000000 >/dev/null && e2e_pixel "$shot" rect 0 540 800 60 000000 >/dev/null ||
+  e2e_fail "something is drawn outside the play area at 16 bits"
 e2e_audio_silent && e2e_fail "no start-up sound at 16 bits"
 e2e_close "$win"
 e2e_wait_exit 10

@@ -6,14 +6,7 @@ e2e_init "$@"
 e2e_start_xvfb 1024 768 24
 e2e_start_game
 win=$(e2e_wait_window) || exit 1
-# Start-up takes about 3 s of the game's own waits; let it finish.
-ready=
-for i in $(seq 60); do
-  shot=$(e2e_shot poll) || exit 1
-  [ "$(e2e_pixel "$shot" count 112 144 800 480 000000)" -lt 19200 ] && { ready=1; break; }
-  sleep 0.2
-done
-[ -n "$ready" ] || e2e_fail "the play area did not appear"
+e2e_wait_play_area 112 144 >/dev/null || exit 1
 sleep 1
 before=$(e2e_cpu_ticks)
 sleep 3

@@ -8,7 +8,6 @@ e2e_init "$@"
 W=1024 H=768
 AREA="112 144 800 480"     # the play area
 CARD="362 289 300 190"     # the title card
-AREA_PIXELS=$((800 * 480))
 
 e2e_start_xvfb $W $H 24
 e2e_start_game
@@ -18,7 +17,7 @@ geometry=$(e2e_geometry "$win")
 
 black_in() { e2e_pixel "$1" count $2 000000; }
 card_shown() { [ "$(black_in "$1" "$CARD")" -lt $((300 * 190 / 2)) ]; }
-area_shown() { [ "$(black_in "$1" "$AREA")" -lt $((AREA_PIXELS / 20)) ]; }
+area_shown() { e2e_area_shown "$1" 112 144; }
 # Black everywhere outside the given rectangle's rows and columns.
 black_around() {
   local shot=$1 x y w h

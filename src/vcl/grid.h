@@ -12,6 +12,10 @@
 #include "font.h"
 #include "label.h"
 
+// The alignments that the grid's attribute operations take.
+constexpr TAlignment alLeft = taLeftJustify;
+constexpr TAlignment alCenter = taCenter;
+
 class TStringAlignGrid : public TControl {
  public:
   explicit TStringAlignGrid(TComponent* owner);
@@ -63,6 +67,9 @@ class TStringAlignGrid : public TControl {
 
  private:
   bool Fixed(int col, int row) const { return col < fixed_cols_ || row < fixed_rows_; }
+  bool Inside(int col, int row) const;
+  void Resize(int cols, int rows);
+  TRect CellRect(int col, int row) const;  // in window pixels
   int cols_ = 5, rows_ = 5, fixed_cols_ = 1, fixed_rows_ = 1;
   int col_width_ = 64, row_height_ = 24, line_width_ = 1;
   std::vector<std::string> cells_;  // row-major, cols_ per row
@@ -72,4 +79,5 @@ class TStringAlignGrid : public TControl {
   std::map<std::pair<int, int>, TColor> cell_color_;
   std::map<int, TAlignment> row_align_, fixed_row_align_, fixed_col_align_;
   std::map<int, std::unique_ptr<TFont>> fixed_row_font_, fixed_col_font_;
+  std::vector<TTextCache> text_cache_;  // one per cell, as cells_
 };

@@ -46,9 +46,14 @@ class ThtmlLite : public TControl {
   };
   const std::vector<Run>& Layout();
 
+  void SetBounds(int left, int top, int width, int height) override;
   void Paint(TCanvas& canvas) override;
 
  private:
+  void Relayout();
+  int Points(int html_size) const;  // of an HTML font size 1 to 7
+  bool Smooth(int points) const;
+  host::FontSpec Spec(const Run& r) const;
   std::string source_;
   TColor background_ = 0xFFFFFF, font_color_ = 0x000000;
   std::string font_name_ = "MS Sans Serif";
@@ -58,4 +63,5 @@ class ThtmlLite : public TControl {
   int margin_width_ = 10, margin_height_ = 5;
   std::vector<Run> runs_;
   bool laid_out_ = false;
+  std::vector<host::TextMask> masks_;  // one per run, drawn from the layout
 };

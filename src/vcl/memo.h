@@ -48,4 +48,7 @@ class TMemo : public TControl {
   TColor color_ = 0xFFFFFF;
   TFont font_;
   int caret_ = 0, sel_start_ = 0, sel_length_ = 0;
+  TTextCache cache_;
+  void MoveCaret(int to);  // and drops the selection
+  void ReplaceSelection(const std::string& latin1);
 };

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <vector>
 
 #include "host/host.h"
 
@@ -35,3 +37,35 @@ int GetDeviceCaps(HDC dc, int index) {
 }
 
 int ReleaseDC(HWND, HDC dc) { return dc ? 1 : 0; }
+
+namespace {
+constexpr intptr_t kShellOk = 42;
+constexpr intptr_t kShellFileNotFound = 2;
+
+// "http:", "mailto:": a letter, then letters, digits, '+', '-' or '.', then ':'.
+bool HasScheme(const std::string& s) {
+  size_t colon = s.find(':');
+  if (colon == std::string::npos || colon < 2 || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+  for (size_t i = 1; i < colon; ++i) {
+    const unsigned char c = s[i];
+    if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+}  // namespace
+
+// The operation is always the default one, the folder and the show command
+// mean nothing here: the host has no say in them.
+intptr_t ShellExecuteA(HWND, const char*, const char* file, const char* params, const char*, int) {
+  if (!file || !*file) return kShellFileNotFound;
+  const std::string target = file;
+  bool ok;
+  if (HasScheme(target)) {
+    ok = host::Current().OpenAddress(target);
+  } else {
+    std::vector<std::string> argv{target};
+    if (params && *params) argv.emplace_back(params);
+    ok = host::Current().StartProgram(argv);
+  }
+  return ok ? kShellOk : kShellFileNotFound;
+}

@@ -263,4 +263,13 @@ e2e_wait_play_area() {
   e2e_fail "the play area did not appear at ($1, $2) within ${timeout}s"
 }
 
+# e2e_start_ready W H: a W x H x 24 screen with the game started on it and
+# through its start-up; sets WIN to the game's window.
+e2e_start_ready() {
+  e2e_start_xvfb "$1" "$2" 24
+  e2e_start_game
+  WIN=$(e2e_wait_window) || exit 1
+  e2e_wait_play_area $((($1 - 800) / 2)) $((($2 - 480) / 2)) >/dev/null || exit 1
+}
+
 e2e_pass() { e2e_log "PASS: $*"; }

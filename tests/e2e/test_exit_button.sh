@@ -3,10 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-e2e_start_xvfb 1024 768 24
-e2e_start_game
-win=$(e2e_wait_window) || exit 1
-e2e_wait_play_area 112 144 >/dev/null || exit 1
+e2e_start_ready 1024 768
 e2e_click $((850 + 12)) $((566 + 12))
 e2e_wait_exit 10
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"

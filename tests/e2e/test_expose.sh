@@ -4,17 +4,14 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 command -v xlogo >/dev/null || e2e_fail "xlogo (x11-apps) is not installed"
 
-e2e_start_xvfb 1024 768 24
-e2e_start_game
-win=$(e2e_wait_window) || exit 1
-e2e_wait_play_area 112 144 >/dev/null || exit 1
+e2e_start_ready 1024 768
 sleep 0.5
 before=$(e2e_shot before) || exit 1
 
 # A window over the left panel and part of the board, then gone.
 xlogo -geometry 400x300+100+150 -bg white -fg red >/dev/null 2>&1 &
 logo=$!
-e2e_poll 10 eval '[ "$(e2e_visible_windows | grep -vxc "$win")" -ge 1 ]' ||
+e2e_poll 10 eval '[ "$(e2e_visible_windows | grep -vxc "$WIN")" -ge 1 ]' ||
   { kill "$logo"; e2e_fail "the covering window did not appear"; }
 sleep 0.3
 covered=$(e2e_shot covered) || exit 1
@@ -27,7 +24,7 @@ after=$(e2e_shot after) || exit 1
 differ=$(e2e_pixel "$after" diff 0 0 1024 768 "$before")
 [ "$differ" = 0 ] || e2e_fail "$differ pixels differ after the covering window went"
 
-e2e_close "$win"
+e2e_close "$WIN"
 e2e_wait_exit 10
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 e2e_pass "uncovered area repainted"

@@ -3,10 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-e2e_start_xvfb 1024 768 24
-e2e_start_game
-win=$(e2e_wait_window) || exit 1
-e2e_wait_play_area 112 144 >/dev/null || exit 1
+e2e_start_ready 1024 768
 sleep 1
 before=$(e2e_cpu_ticks)
 sleep 3
@@ -14,7 +11,7 @@ after=$(e2e_cpu_ticks)
 used=$((after - before))
 # A loop that spins would use about 3 s (300 ticks); allow a little noise.
 [ "$used" -le 20 ] || e2e_fail "the idle game used $used ticks of processor time in 3 s"
-e2e_close "$win"
+e2e_close "$WIN"
 e2e_wait_exit 10
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 e2e_pass "idle game used $used ticks in 3 s"

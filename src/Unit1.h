@@ -42,6 +42,8 @@ class TForm1 : public TForm {
   TLbSpeedButton* Button11;
   TLbSpeedButton* LbSpeedButton4;
   TLbSpeedButton* inch;
+  TLbSpeedButton* LbSpeedButton1;  // the "website" link
+  TLbSpeedButton* LbSpeedButton2;  // the "email" link
   TAntiAliasLabel* AntiAliasLabel7;
   TAntiAliasLabel* AntiAliasLabel8;
   TAntiAliasLabel* AntiAliasLabel9;
@@ -53,6 +55,9 @@ class TForm1 : public TForm {
   TLabel* Label8;
   TLabel* Label9;
   TLabel* Label11;
+  TStringAlignGrid* sag;  // the top list: its cells are the table
+  TMemo* Memo1;           // the name of a record
+  ThtmlLite* htmlLite1;   // the help text
   TTimer* Timer1;
   TWavePlayer* s1;
   TWavePlayer* s2;
@@ -140,11 +145,44 @@ class TForm1 : public TForm {
   void ShiftRowRight(int x, int y);
   void ShiftRowLeft(int x, int y);
 
-  // --- filled by the board check, top list, help and options ---
+  // --- board check ---
   void CheckBoard();
+
+  // --- game control, clock and shuffle ---
+  void Button5Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+  void Shuffle();
+
+  // --- top list ---
   void LoadTopList();
-  void BuildHelpText();
+  void StoreTopEntry();
+  bool IsTopRecord();
+  void Button10Click(TObject* Sender);
+  void Memo1KeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+  void inchClick(TObject* Sender);
+
+  // --- options and hints ---
+  void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button9Click(TObject* Sender);
+  void LbSpeedButton4Click(TObject* Sender);
   void ApplyHints();
+  void HoverTick(TObject* Sender);
+
+  // --- help ---
+  std::string HelpText;
+  void BuildHelpText();
+  void Button7Click(TObject* Sender);
+  void LbSpeedButton1Click(TObject* Sender);
+  void LbSpeedButton2Click(TObject* Sender);
+  void LbSpeedButton1MouseEnter(TObject* Sender);
+  void LbSpeedButton2MouseEnter(TObject* Sender);
+  void LbSpeedButton1MouseExit(TObject* Sender);
+  void LbSpeedButton2MouseExit(TObject* Sender);
 
  private:
   void SetOptions(const game::Settings& s);
@@ -153,6 +191,12 @@ class TForm1 : public TForm {
   void ShiftLine(int32_t dir, int x, int y);
   void PlaySound(TWavePlayer* s) { s->SetActive(true); }
   void ProcessMessages() { Application->ProcessMessages(); }
+  // The game's clock in days: local time's rate, but it never jumps when the
+  // local clock is changed during a game.
+  TDateTime GameClock() const;
+  void SetLight(int i, bool lit);
+  void HideBoard();
+  void WriteTopList();
   // A close request that arrives before start-up is complete waits for it.
   bool StartupComplete = false;
   bool CloseRequested = false;

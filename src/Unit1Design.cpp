@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "game/toplist.h"
 #include "resources.h"
 
 TForm1* Form1 = nullptr;
@@ -129,7 +130,48 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Button11 = NewButton(this, "Button11", "end game");
   LbSpeedButton4 = NewButton(this, "LbSpeedButton4", "hints on/off");
   inch = NewButton(this, "inch", "close");
-  Button6->OnClick = [this](TObject* s) { Button6Click(s); };
+  auto bind = [this](TLbSpeedButton* b, void (TForm1::*click)(TObject*)) {
+    b->OnClick = [this, click](TObject* s) { (this->*click)(s); };
+    b->OnMouseEnter = [this](TObject* s) { HoverTick(s); };
+  };
+  bind(Button1, &TForm1::Button1Click);
+  bind(Button2, &TForm1::Button2Click);
+  bind(Button3, &TForm1::Button3Click);
+  bind(Button4, &TForm1::Button4Click);
+  bind(Button5, &TForm1::Button5Click);
+  bind(Button6, &TForm1::Button6Click);
+  bind(Button7, &TForm1::Button7Click);
+  bind(Button8, &TForm1::Button8Click);
+  bind(Button9, &TForm1::Button9Click);
+  bind(Button10, &TForm1::Button10Click);
+  bind(Button11, &TForm1::Button11Click);
+  bind(LbSpeedButton4, &TForm1::LbSpeedButton4Click);
+  bind(inch, &TForm1::inchClick);
+
+  // The two links of the help screen: captions, no glyph, no hint.
+  auto link = [this](const std::string& name, const std::string& caption) {
+    TLbSpeedButton* b = new TLbSpeedButton(this);
+    b->SetName(name);
+    b->SetParent(this);
+    b->SetBounds(0, 0, 55, 23);
+    b->SetCaption(caption);
+    b->Font()->SetName("MS Sans Serif");
+    b->Font()->SetSize(8);
+    b->Font()->SetBold(true);
+    b->Font()->SetColor(0xC58D27);
+    b->SetFlat(true);
+    b->SetTransparent(true);
+    b->Hide();
+    return b;
+  };
+  LbSpeedButton1 = link("LbSpeedButton1", "website");
+  LbSpeedButton1->OnClick = [this](TObject* s) { LbSpeedButton1Click(s); };
+  LbSpeedButton1->OnMouseEnter = [this](TObject* s) { LbSpeedButton1MouseEnter(s); };
+  LbSpeedButton1->OnMouseExit = [this](TObject* s) { LbSpeedButton1MouseExit(s); };
+  LbSpeedButton2 = link("LbSpeedButton2", "email");
+  LbSpeedButton2->OnClick = [this](TObject* s) { LbSpeedButton2Click(s); };
+  LbSpeedButton2->OnMouseEnter = [this](TObject* s) { LbSpeedButton2MouseEnter(s); };
+  LbSpeedButton2->OnMouseExit = [this](TObject* s) { LbSpeedButton2MouseExit(s); };
 
   AntiAliasLabel7 = NewReadout(this, "AntiAliasLabel7");
   AntiAliasLabel8 = NewReadout(this, "AntiAliasLabel8");
@@ -150,10 +192,59 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Label11->SetColor(0x573302);
   Label11->SetBounds(0, 0, 392, 23);
 
+  sag = new TStringAlignGrid(this);
+  sag->SetName("sag");
+  sag->SetParent(this);
+  sag->SetColCount(game::TopColumns);
+  sag->SetRowCount(game::TopRows);
+  sag->SetFixedCols(1);
+  sag->SetFixedRows(1);
+  sag->SetDefaultColWidth(98);
+  sag->SetDefaultRowHeight(19);
+  sag->SetGridLineWidth(0);
+  sag->SetBounds(0, 0, 392, 247);
+  sag->SetColor(0x573302);
+  sag->SetFixedColor(0x865410);
+  sag->Font()->SetName("MS Sans Serif");
+  sag->Font()->SetSize(8);
+  sag->Font()->SetColor(0xF7CE66);
+  sag->SetEnabled(false);
+  sag->Hide();
+
+  Memo1 = new TMemo(this);
+  Memo1->SetName("Memo1");
+  Memo1->SetParent(this);
+  Memo1->SetBounds(0, 0, 125, 17);
+  Memo1->SetColor(0x573302);
+  Memo1->Font()->SetName("MS Sans Serif");
+  Memo1->Font()->SetSize(8);
+  Memo1->Font()->SetColor(0xF7CE66);
+  Memo1->SetAlignment(taCenter);
+  Memo1->SetMaxLength(11);
+  Memo1->SetWantReturns(false);
+  Memo1->SetWantTabs(false);
+  Memo1->OnKeyDown = [this](TObject* s, uint16_t& key, TShiftState sh) { Memo1KeyDown(s, key, sh); };
+  Memo1->Hide();
+
+  htmlLite1 = new ThtmlLite(this);
+  htmlLite1->SetName("htmlLite1");
+  htmlLite1->SetParent(this);
+  htmlLite1->SetBounds(0, 0, 392, 240);
+  htmlLite1->SetDefBackground(0x573302);
+  htmlLite1->SetDefFontName("MS Sans Serif");
+  htmlLite1->SetDefFontSize(8);
+  htmlLite1->SetDefFontColor(0xF7CE66);
+  htmlLite1->SetBorderStyle(htNone);
+  htmlLite1->SetScrollBars(ssNone);
+  htmlLite1->SetMarginWidth(10);
+  htmlLite1->SetMarginHeight(5);
+  htmlLite1->Hide();
+
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");
   Timer1->SetInterval(100);
   Timer1->SetEnabled(false);
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
 
   s1 = NewSound(this, "s1");
   s2 = NewSound(this, "s2");

@@ -1,0 +1,126 @@
+// The top list: its table in the grid, its file, the record rule, and the
+// top-list screen with the name entry; the close button closes either screen.
+#include "Unit1.h"
+#include "game/toplist.h"
+
+namespace {
+const char* const TopFile = "Tavra.top";
+}
+
+void TForm1::LoadTopList() {
+  const std::string path = AppDir + TopFile;
+  const bool exists = FileExists(path);
+  std::string bytes;
+  if (exists && game::ReadTopFile(path, bytes)) {
+    const auto lines = game::SplitTopFile(bytes);
+    for (int j = 0; j < static_cast<int>(lines.size()); ++j) {
+      if (j >= sag->RowCount()) sag->SetRowCount(j + 1);
+      for (int c = 0; c < static_cast<int>(lines[j].size()); ++c) {
+        if (c >= sag->ColCount()) sag->SetColCount(c + 1);
+        sag->SetCells(c, j, lines[j][c]);
+      }
+    }
+    return;
+  }
+  for (const game::TopCell& cell : game::DefaultTopCells()) sag->SetCells(cell.col, cell.row, cell.text);
+  // A file that is there but cannot be read is not replaced: the game goes
+  // on with the default table, and only a record writes the file.
+  if (!exists) WriteTopList();
+}
+
+// The whole table, every row as wide as the grid; a failed write leaves the
+// old file as it was and is not reported.
+void TForm1::WriteTopList() {
+  std::vector<std::vector<std::string>> rows(sag->RowCount());
+  for (int r = 0; r < sag->RowCount(); ++r)
+    for (int c = 0; c < sag->ColCount(); ++c) rows[r].push_back(sag->Cells(c, r));
+  game::WriteTopFile(AppDir + TopFile, game::EncodeTopFile(rows));
+}
+
+void TForm1::StoreTopEntry() {
+  const game::TopEntry e = game::TopEntryLocation(ClassicStyle != 0, Level, BoardSize);
+  sag->SetCells(e.col, e.name_row, Memo1->Text());
+  sag->SetCells(e.col, e.score_row, IntToStr(Score));
+  WriteTopList();
+}
+
+bool TForm1::IsTopRecord() {
+  const game::TopEntry e = game::TopEntryLocation(ClassicStyle != 0, Level, BoardSize);
+  return game::BeatsTopScore(sag->Cells(e.col, e.score_row), Score);
+}
+
+// The tiles and lights give way to a screen.
+void TForm1::HideBoard() {
+  for (TImage* t : TileImage) t->Hide();
+  for (int i = 1; i <= game::LedCount; ++i) Led[i]->Hide();
+}
+
+void TForm1::Button10Click(TObject* Sender) {
+  if (Playing || Paused || PanelOpen) return;
+  // A click is also refused during a move or the solved sequence; the
+  // opening after a record (no sender) comes from inside them.
+  if (Sender && (MoveBusy || SolvedShow)) return;
+  if (SoundOn) PlaySound(s3);
+  PanelOpen = 1;
+  HideBoard();
+  const int M = Screen->Width() / 2;
+  sag->SetLeft(M - 196);
+  sag->SetTop(AreaTop + 61);
+  inch->SetLeft(M - 12);
+  inch->SetTop(AreaTop + 350);
+  sag->Show();
+  sag->BringToFront();
+  inch->Show();
+  inch->BringToFront();
+
+  for (int row = 2; row <= 12; row += 2) sag->ColorRow(row, 0x573302);
+  for (int row = 1; row <= 11; row += 2) sag->ColorRow(row, 0x603704);
+  for (int row = 1; row <= 11; row += 2) sag->ColorCell(0, row, 0x804E09);
+  for (int row = 1; row <= 12; ++row) sag->AlignRow(row, taCenter);
+  sag->FontFixedRow(0)->SetBold(true);
+  sag->FontFixedRow(0)->SetColor(0xF7CE66);
+  sag->FixedAlignRow(0, taCenter);
+  sag->FixedAlignCol(0, taLeftJustify);
+  sag->FontFixedCol(0)->SetBold(true);
+  sag->FontFixedCol(0)->SetColor(0xF7CE66);
+
+  Label8->SetLeft(M - 30);
+  Label8->SetTop(AreaTop + 31);
+  Label8->Show();
+  Label8->BringToFront();
+  if (TopEntryPending) {
+    Memo1->SetLeft(M - 60);
+    Memo1->SetTop(AreaTop + 326);
+    Memo1->Show();
+    Memo1->BringToFront();
+    Memo1->SetFocus();
+    Memo1->SelectAll();
+    Label9->SetLeft(M - 90);
+    Label9->SetTop(AreaTop + 326);
+    Label9->Show();
+    Label9->BringToFront();
+  }
+  inch->SetLeft(M - 12);
+  inch->SetTop(AreaTop + 350);
+  inch->Show();
+  inch->BringToFront();
+  ProcessMessages();
+}
+
+void TForm1::Memo1KeyDown(TObject* /*Sender*/, uint16_t& Key, TShiftState /*Shift*/) {
+  if (Key == 13) StoreTopEntry();
+}
+
+void TForm1::inchClick(TObject* /*Sender*/) {
+  if (SoundOn) PlaySound(s3);
+  if (TopEntryPending) StoreTopEntry();
+  TopEntryPending = 0;
+  for (TControl* c : std::initializer_list<TControl*>{inch, sag, Label8, Memo1, Label9, Label11, LbSpeedButton1,
+                                                      LbSpeedButton2})
+    c->Hide();
+  PanelOpen = 0;
+  htmlLite1->Hide();
+  ProcessMessages();
+  ResetBoard();
+  CheckBoard();
+}

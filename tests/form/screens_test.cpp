@@ -1,0 +1,88 @@
+// The top-list file at start-up, the top-list and help screens, the links.
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+
+namespace {
+
+class ScreensTest : public FormTest {};
+
+TEST_F(ScreensTest, MissingTopListIsWrittenAsTheDefaultTable) {
+  TForm1* f = Start();
+  const auto bytes = ReadFile("Tavra.top");
+  EXPECT_EQ(bytes.size(), 177u);
+  const std::string head(bytes.begin(), bytes.begin() + 29 + 9);
+  EXPECT_EQ(head, "classic/modern\t4x4\t5x5\t6x6\t\r\n\t0\t0\t0\t\r\n");
+  EXPECT_EQ(f->sag->Cells(0, 12), "colors");
+}
+
+TEST_F(ScreensTest, TopListIsReadAsStoredEvenWhenShort) {
+  NewScreen();
+  WriteFile("Tavra.top", {'h', '\n', '\t', '7', '\n', 'n', 'u', 'm', '\t', 'a', 'b', 'c'});
+  Application->CreateForm(form_);
+  EXPECT_EQ(form_->sag->Cells(0, 0), "h");
+  EXPECT_EQ(form_->sag->Cells(1, 1), "7");
+  EXPECT_EQ(form_->sag->Cells(1, 2), "abc");
+  EXPECT_EQ(form_->sag->Cells(2, 2), "");
+  EXPECT_EQ(form_->sag->Cells(0, 12), "");
+  EXPECT_EQ(ReadFile("Tavra.top").size(), 12u);  // not rewritten
+}
+
+TEST_F(ScreensTest, TopListScreenShowsTheTableAndClosesToTheBoard) {
+  TForm1* f = Start();
+  f->Button10Click(f->Button10);
+  EXPECT_EQ(f->PanelOpen, 1);
+  EXPECT_EQ(At(f->sag), std::make_pair(316, 205));
+  EXPECT_EQ(At(f->Label8), std::make_pair(482, 175));
+  EXPECT_EQ(At(f->inch), std::make_pair(500, 494));
+  EXPECT_FALSE(f->Memo1->Visible());
+  for (int t = 0; t < 36; ++t) EXPECT_FALSE(f->TileImage[t]->Visible());
+  EXPECT_EQ(f->sag->CellColor(1, 1), 0x603704u);
+  EXPECT_EQ(f->sag->CellColor(0, 1), 0x804E09u);
+  EXPECT_EQ(f->sag->CellColor(2, 2), 0x573302u);
+  EXPECT_EQ(f->sag->CellColor(0, 2), 0x865410u);
+  EXPECT_TRUE(f->sag->CellFont(1, 0)->Bold());
+  EXPECT_FALSE(f->sag->CellFont(1, 1)->Bold());
+  EXPECT_EQ(f->sag->CellAlignment(0, 0), taLeftJustify);
+  EXPECT_EQ(f->sag->CellAlignment(2, 0), taCenter);
+  // While it is open the exit and the board buttons are refused.
+  host_->sounds_played.clear();
+  f->Button6Click(nullptr);
+  f->Button2Click(nullptr);
+  EXPECT_TRUE(Played().empty());
+  f->inchClick(f->inch);
+  EXPECT_EQ(f->PanelOpen, 0);
+  EXPECT_FALSE(f->sag->Visible());
+  EXPECT_TRUE(f->TileImage[0]->Visible());
+  EXPECT_EQ(ReadFile("Tavra.top").size(), 177u);  // nothing stored
+}
+
+TEST_F(ScreensTest, HelpScreenAndItsLinks) {
+  TForm1* f = Start();
+  f->Button7Click(f->Button7);
+  EXPECT_EQ(f->PanelOpen, 1);
+  EXPECT_EQ(At(f->htmlLite1), std::make_pair(112 + 204, 144 + 37));
+  EXPECT_EQ(At(f->Label11), std::make_pair(112 + 204, 144 + 290));
+  EXPECT_EQ(At(f->LbSpeedButton1), std::make_pair(512 - 130, 144 + 290));
+  EXPECT_EQ(At(f->LbSpeedButton2), std::make_pair(512 - 27, 144 + 290));
+  EXPECT_TRUE(f->htmlLite1->Visible());
+  EXPECT_EQ(f->HelpText.substr(f->HelpText.size() - 2), "\r\n");
+
+  // No such browser program here: the address goes to the desktop's handler.
+  host_->start_program_result = false;
+  f->LbSpeedButton1Click(f->LbSpeedButton1);
+  EXPECT_FALSE(host_->stay_on_top);
+  ASSERT_EQ(host_->programs_started.size(), 1u);
+  EXPECT_EQ(host_->programs_started[0], (std::vector<std::string>{"iexplore.exe", "www.tavra-puzzle.example"}));
+  f->LbSpeedButton2Click(f->LbSpeedButton2);
+  EXPECT_EQ(host_->addresses_opened,
+            (std::vector<std::string>{"http://www.tavra-puzzle.example", "mailto:play@tavra-puzzle.example"}));
+  EXPECT_EQ(f->PanelOpen, 1);
+
+  f->inchClick(f->inch);
+  EXPECT_FALSE(f->htmlLite1->Visible());
+  EXPECT_FALSE(f->LbSpeedButton1->Visible());
+  EXPECT_TRUE(f->TileImage[0]->Visible());
+}
+
+}  // namespace

@@ -1,10 +1,6 @@
 #include "game/settings.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "game/files.h"
 
 namespace game {
 
@@ -33,64 +29,16 @@ std::array<uint8_t, SettingsRecordSize> EncodeSettings(const Settings& s) {
 
 bool ReadSettingsFile(const std::string& path, Settings& s) {
   s = SettingsPresets();
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  // Non-blocking so that a pipe under the name cannot hang the start.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return true;
-  uint8_t buf[SettingsRecordSize];
-  size_t got = 0;
-  while (got < sizeof buf) {
-    const ssize_t r = read(fd, buf + got, sizeof buf - got);
-    if (r > 0) got += size_t(r);
-    else if (r < 0 && errno == EINTR) continue;
-    else break;
-  }
-  close(fd);
-  DecodeSettings(buf, got, s);
+  std::string bytes;
+  if (ReadFileBytes(path, SettingsRecordSize, bytes) == FileRead::Missing) return false;
+  // An unreadable file keeps what it gave, often nothing: the presets stay.
+  DecodeSettings(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), s);
   return true;
 }
-
-namespace {
-
-bool WriteAll(int fd, const uint8_t* p, size_t n) {
-  while (n > 0) {
-    const ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= size_t(w);
-  }
-  return true;
-}
-
-mode_t CreationMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-}  // namespace
 
 void WriteSettingsFile(const std::string& path, const Settings& s) {
-  struct stat st;
-  mode_t mode;
-  if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return;
-    // Read-only by its mode: the player asked for it to be kept.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return;
-    mode = st.st_mode & 07777;
-  } else {
-    mode = CreationMode();
-  }
-  // The new record goes next to the old one and replaces it only when whole.
-  std::string tmp = path + ".XXXXXX";
-  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return;
   const auto rec = EncodeSettings(s);
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, rec.data(), rec.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(tmp.c_str(), path.c_str()) != 0) unlink(tmp.c_str());
+  ReplaceFile(path, std::string(rec.begin(), rec.end()));
 }
 
 }  // namespace game

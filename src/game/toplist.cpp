@@ -1,10 +1,6 @@
 #include "game/toplist.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "game/files.h"
 
 namespace game {
 
@@ -93,69 +89,12 @@ bool BeatsTopScore(const std::string& best, int32_t score) {
 }
 
 bool ReadTopFile(const std::string& path, std::string& bytes) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  // Non-blocking so that a pipe under the name cannot hang the start.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
   std::string text;
-  char buf[4096];
-  bool ok = true;
-  for (;;) {
-    const ssize_t r = read(fd, buf, sizeof buf);
-    if (r > 0) {
-      text.append(buf, size_t(r));
-    } else if (r == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
-      break;  // the end, or an empty pipe: what came is all there is
-    } else if (errno != EINTR) {
-      ok = false;
-      break;
-    }
-  }
-  close(fd);
-  if (ok) bytes = std::move(text);
-  return ok;
-}
-
-namespace {
-
-bool WriteAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    const ssize_t w = write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= size_t(w);
-  }
+  if (ReadFileBytes(path, std::string::npos, text) != FileRead::Read) return false;
+  bytes = std::move(text);
   return true;
 }
 
-}  // namespace
-
-bool WriteTopFile(const std::string& path, const std::string& bytes) {
-  struct stat st;
-  mode_t mode;
-  if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return false;
-    // Read-only by its mode: the player asked for it to be kept.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  // The new table goes next to the old one and replaces it only when whole.
-  std::string tmp = path + ".XXXXXX";
-  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
-    unlink(tmp.c_str());
-    return false;
-  }
-  return true;
-}
+bool WriteTopFile(const std::string& path, const std::string& bytes) { return ReplaceFile(path, bytes); }
 
 }  // namespace game

@@ -1,0 +1,166 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vcl/fixture.h"
+
+namespace {
+// The shape of the game's help text: a small bold centred title, a small
+// paragraph and one in the default font, each opening with &nbsp; and a space.
+const std::string kHelp =
+    "<p align=\"center\"><font face=\"MS Sans Serif\" size=\"1\"><b>Tavra PUZZLE version 1.0</b></font></p>"
+    "<p><font face=\"MS Sans Serif\" size=\"1\">&nbsp; Slide the tiles until every row reads in order, as in "
+    "the old <b>Fifteens</b>. Boards come in three sizes and three sets of faces, and in the <b>modern</b> style "
+    "whole rows and columns turn round by one cell at a time, in the direction of the mouse button's release, "
+    "so that a board can be solved by rotations alone with a little patience and some planning ahead.</font></p>"
+    "<p>&nbsp; A paused game waits for as long as you like; the options are kept between runs, and each "
+    "style and level keeps its own best score, computed as 10000 less the seconds and the moves. Enjoy!</p>\r\n";
+constexpr TColor kBack = 0x573302, kText = 0xF7CE66;
+
+std::vector<std::string> Words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> w;
+  for (std::string x; in >> x;) w.push_back(x);
+  return w;
+}
+
+// The text of a layout, run after run, a space between lines.
+std::string Joined(const std::vector<ThtmlLite::Run>& runs) {
+  std::string out;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (i > 0 && runs[i].y != runs[i - 1].y) out += ' ';
+    out += runs[i].text;
+  }
+  return out;
+}
+}  // namespace
+
+class HtmlTest : public VclTest {
+ protected:
+  HtmlTest() {
+    h = new ThtmlLite(form);
+    h->SetParent(form);
+    h->SetBounds(0, 0, 392, 240);
+    h->SetDefBackground(kBack);
+    h->SetDefFontName("MS Sans Serif");
+    h->SetDefFontSize(8);
+    h->SetDefFontColor(kText);
+    h->SetBorderStyle(htNone);
+    h->SetScrollBars(ssNone);
+    h->SetMarginWidth(10);
+    h->SetMarginHeight(5);
+  }
+  static int Width(const ThtmlLite::Run& r) {
+    TFont f;
+    f.SetName(r.face);
+    f.SetSize(r.points);
+    f.SetBold(r.bold);
+    // Widths of 1-bit and smoothed glyphs differ by a pixel at most.
+    return std::max(host::TextWidth(f.Spec(false), r.text), host::TextWidth(f.Spec(true), r.text));
+  }
+  ThtmlLite* h;
+};
+
+TEST_F(HtmlTest, HelpTextLaysOutCentredTitleAndWrappedParagraphs) {
+  h->LoadFromString(kHelp, "");
+  const auto& runs = h->Layout();
+  ASSERT_FALSE(runs.empty());
+
+  const ThtmlLite::Run& title = runs[0];
+  EXPECT_EQ(title.text, "Tavra PUZZLE version 1.0");
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.points, 5);
+  EXPECT_EQ(title.face, "MS Sans Serif");
+  EXPECT_NEAR(title.x, (392 - Width(title)) / 2, 2) << "centred";
+  EXPECT_GE(title.y, 5);
+  EXPECT_LE(title.y, 8);
+
+  // The second paragraph opens with a kept non-breaking space and a space, at the left margin.
+  const ThtmlLite::Run& game = runs[1];
+  EXPECT_EQ(game.text.rfind("\xA0 Slide the", 0), 0u) << game.text;
+  EXPECT_EQ(game.x, 10);
+  EXPECT_EQ(game.points, 5);
+  EXPECT_FALSE(game.bold);
+
+  int lines = 1, last_small = 0, first_default = -1;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const auto& r = runs[i];
+    SCOPED_TRACE(r.text);
+    EXPECT_GE(r.x, 10);
+    EXPECT_LE(r.x + Width(r), 392 - 10 + 1) << "inside the right margin";
+    if (i > 0 && r.y != runs[i - 1].y) {
+      EXPECT_GT(r.y, runs[i - 1].y);
+      ++lines;
+    }
+    if (r.points == 5) last_small = r.y;
+    if (r.points == 8 && first_default < 0) first_default = r.y;
+    if (r.text == "Fifteens" || r.text == "modern") {
+      EXPECT_TRUE(r.bold);
+    }
+  }
+  EXPECT_GE(lines, 7);
+  EXPECT_GT(first_default - last_small, 2 * 8) << "a blank line between paragraphs";
+  EXPECT_LT(runs.back().y, 240) << "the help text fits";
+
+  // Every word is there once, in order: wrapping broke no word.
+  std::vector<std::string> words = Words(Joined(runs));
+  EXPECT_EQ(words.front(), "Tavra");
+  EXPECT_EQ(words.back(), "Enjoy!");
+  EXPECT_NE(std::find(words.begin(), words.end(), "Fifteens."), words.end()) << "bold and plain in one word";
+  EXPECT_NE(std::find(words.begin(), words.end(), "patience"), words.end());
+  EXPECT_EQ(std::count(words.begin(), words.end(), "\xA0"), 2);
+}
+
+TEST_F(HtmlTest, FontSizesAreTwelfthsOfTheDefaultSize) {
+  struct Case {
+    int def_size, html_size, points;
+  } cases[] = {{8, 1, 5}, {8, 2, 7}, {8, 3, 8}, {8, 4, 9}, {8, 5, 12}, {8, 6, 16}, {8, 7, 24}, {10, 1, 7}, {12, 3, 12}};
+  for (const Case& c : cases) {
+    h->SetDefFontSize(c.def_size);
+    h->LoadFromString("<p><font size=\"" + std::to_string(c.html_size) + "\">x</font></p>");
+    ASSERT_EQ(h->Layout().size(), 1u);
+    EXPECT_EQ(h->Layout()[0].points, c.points) << c.def_size << " " << c.html_size;
+  }
+}
+
+TEST_F(HtmlTest, EntitiesAndWhiteSpace) {
+  struct Case {
+    std::string html, text;
+  } cases[] = {
+      {"<p>a &amp; b &lt;p&gt; &quot;q&quot;</p>", "a & b <p> \"q\""},
+      {"<p>  a \r\n\t b  </p>", "a b"},
+      {"<p>a&nbsp;&nbsp;&nbsp;b</p>", "a\xA0\xA0\xA0" "b"},
+      {"<p>&unknown; &amp</p>", "&unknown; &amp"},
+      {"<P ALIGN=center>A<B>b</B>c</P>", "Abc"},
+      {"<p>cut <font", "cut"},
+  };
+  for (const Case& c : cases) {
+    h->LoadFromString(c.html);
+    EXPECT_EQ(Joined(h->Layout()), c.text) << c.html;
+  }
+  h->LoadFromString("<p>Ab<b>c</b>d</p>");
+  ASSERT_EQ(h->Layout().size(), 3u) << "one run per style";
+  EXPECT_TRUE(h->Layout()[1].bold);
+  EXPECT_EQ(h->Layout()[1].y, h->Layout()[0].y) << "one line";
+}
+
+TEST_F(HtmlTest, PaintsOnlyInsideItsBoundsAndClipsTallText) {
+  h->SetBounds(50, 30, 100, 40);
+  std::string html = "<p>";
+  for (int i = 0; i < 40; ++i) html += "word ";
+  h->LoadFromString(html + "</p>");
+  app->ProcessMessages();
+  EXPECT_GT(h->Layout().back().y, 40) << "taller than the viewer";
+  int ink = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const uint32_t p = host.Pixel(x, y);
+      if (x >= 50 && x < 150 && y >= 30 && y < 70) {
+        ink += p == ColorToRGB(kText);
+      } else {
+        ASSERT_EQ(p, 0u) << x << "," << y;
+      }
+    }
+  EXPECT_GT(ink, 20);
+  EXPECT_EQ(host.Pixel(50, 30), ColorToRGB(kBack)) << "no border";
+}

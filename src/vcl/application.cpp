@@ -8,7 +8,6 @@
 #include "vcl/timer.h"
 
 namespace {
-TApplication default_application;
 TScreen the_screen;
 
 TMouseButton ToButton(host::MouseButton b) {
@@ -30,7 +29,9 @@ TShiftState Modifiers(unsigned host_shift) {
 }
 }  // namespace
 
-TApplication* Application = &default_application;
+// The program's application lives as long as the process: it is never
+// destroyed, so nothing it owns is torn down while other statics go.
+TApplication* Application = new TApplication();
 TScreen* Screen = &the_screen;
 
 // A test builds its own application; it stands in for the default while it lives.

@@ -65,8 +65,13 @@ for i in $(seq 100); do
   fi
 done
 [ -n "$exit_shot" ] || e2e_fail "the title card was not shown alone during the exit"
-differ=$(e2e_pixel "$exit_shot" diff $CARD "$WORK/title.xwd")
+# The card as start-up showed it, but for the column where its tile slid
+# (a start-up shot may have caught the slide): the tile now fills its gap.
+differ=$(($(e2e_pixel "$exit_shot" diff 362 289 70 190 "$WORK/title.xwd") +
+  $(e2e_pixel "$exit_shot" diff 474 289 188 190 "$WORK/title.xwd")))
 [ "$differ" = 0 ] || e2e_fail "the title card at exit differs from start-up's in $differ pixels"
+e2e_pixel "$exit_shot" rect $((362 + 74)) $((289 + 69)) 4 4 1D558C >/dev/null ||
+  e2e_fail "the title tile is not in its gap at exit"
 
 e2e_wait_exit 10
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"

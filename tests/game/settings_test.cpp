@@ -1,3 +1,4 @@
+#include "file_fixture.h"
 #include "game/settings.h"
 
 #include <gtest/gtest.h>
@@ -57,33 +58,10 @@ TEST(Settings, EncodeRecord) {
   EXPECT_EQ(c[5], 2);  // a flag of 2 is written back as 2
 }
 
-class SettingsFile : public testing::Test {
+class SettingsFile : public GameFileTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tavra-settings-" + std::to_string(getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    path_ = (dir_ / "Tavra.ini").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-  void Put(const Bytes& b) {
-    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-  }
-  Bytes Get() const {
-    std::ifstream in(path_, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  // Nothing but the target should be left in the folder.
-  size_t FolderEntries() const { return size_t(std::distance(fs::directory_iterator(dir_), {})); }
-
-  fs::path dir_;
-  std::string path_;
+  SettingsFile() : GameFileTest("Tavra.ini") {}
+  Bytes Get() const { return GameFileTest::Get<Bytes>(); }
 };
 
 TEST_F(SettingsFile, MissingOrFolderGivesPresetsAndFalse) {
@@ -163,7 +141,7 @@ TEST_F(SettingsFile, ReadOnlyFileIsKept) {
 }
 
 TEST_F(SettingsFile, WriteKeepsTheFilesMode) {
-  Put({0x05});
+  Put(Bytes{0x05});
   fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   WriteSettingsFile(path_, {4, 0, 0, 1, 1, 1});
   EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

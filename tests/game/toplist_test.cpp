@@ -1,3 +1,4 @@
+#include "file_fixture.h"
 #include "game/toplist.h"
 
 #include <gtest/gtest.h>
@@ -190,29 +191,9 @@ TEST(TopList, RecordRule) {
     EXPECT_EQ(BeatsTopScore(c.best, c.score), c.record) << '"' << c.best << "\" vs " << c.score;
 }
 
-class TopFile : public testing::Test {
+class TopFile : public GameFileTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tavra-top-" + std::to_string(getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    path_ = (dir_ / "Tavra.top").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  void Put(const std::string& b) { std::ofstream(path_, std::ios::binary) << b; }
-  std::string Get() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  size_t FolderEntries() const { return size_t(std::distance(fs::directory_iterator(dir_), {})); }
-
-  fs::path dir_;
-  std::string path_;
+  TopFile() : GameFileTest("Tavra.top") {}
 };
 
 TEST_F(TopFile, WriteThenReadGivesTheSameBytes) {

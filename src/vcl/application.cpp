@@ -65,7 +65,12 @@ uint64_t TApplication::NowMs() { return host::Current().MonotonicMs(); }
 void TApplication::Pump() {
   host::Host& h = host::Current();
   host::Event ev;
-  while (h.PollEvent(ev)) queue_.push_back(std::move(ev));
+  while (h.PollEvent(ev)) Enqueue(std::move(ev));
+}
+
+void TApplication::Enqueue(host::Event ev) {
+  queue_.push_back(std::move(ev));
+  ++arrived_;
 }
 
 void TApplication::Handle(const host::Event& ev) {
@@ -104,13 +109,16 @@ void TApplication::FireDueTimers() {
 }
 
 void TApplication::ProcessMessages() {
-  // Input and close requests first, in arrival order; a handler that calls us
-  // again takes over the rest of the queue, and what arrives meanwhile.
-  for (;;) {
-    if (queue_.empty()) Pump();
-    if (queue_.empty()) break;
+  // Input and close requests waiting now, in arrival order. What arrives
+  // while they are handled is the next processing's, so a stream of input
+  // cannot hold back the ticks and the repaint. A handler that calls us
+  // again takes over the rest of the queue, and what has arrived since.
+  Pump();
+  const uint64_t waiting_until = arrived_;
+  while (handled_ < waiting_until && !queue_.empty()) {
     host::Event ev = std::move(queue_.front());
     queue_.pop_front();
+    ++handled_;
     Handle(ev);
   }
   FireDueTimers();
@@ -139,7 +147,7 @@ void TApplication::Run() {
     int timeout = MsUntilNextDeadline();
     host::Event ev;
     if (host::Current().WaitEvent(ev, timeout)) {
-      queue_.push_back(std::move(ev));
+      Enqueue(std::move(ev));
     } else if (timeout < 0 && queue_.empty()) {
       break;  // no timer, no event source: nothing can ever arrive
     }

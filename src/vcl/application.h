@@ -39,7 +39,8 @@ class TApplication : public TComponent {
 
   // Handles every message waiting now: input and close requests in arrival
   // order, the timer ticks that are due, then one repaint if anything is
-  // dirty. Handlers run inside it and may call it again.
+  // dirty; what arrives meanwhile waits for the next call. Handlers run
+  // inside it and may call it again.
   void ProcessMessages();
   // Waits for messages without spinning and handles them until Terminate.
   void Run();
@@ -59,9 +60,11 @@ class TApplication : public TComponent {
   bool terminated_ = false;
   std::vector<TTimer*> timers_;
   std::deque<host::Event> queue_;  // input and close requests, in arrival order
+  uint64_t arrived_ = 0, handled_ = 0;  // counts of events queued and taken
   TShiftState buttons_ = 0;        // mouse buttons held, as shift flags
   TApplication* previous_ = nullptr;
   void Pump();
+  void Enqueue(host::Event ev);
   void Handle(const host::Event& ev);
   void FireDueTimers();
   int MsUntilNextDeadline();

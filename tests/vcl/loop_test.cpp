@@ -41,6 +41,29 @@ TEST_F(LoopTest, NestedCallHandlesWhatArrivedSinceAndOuterDoesNotRepeatIt) {
   EXPECT_EQ(log, (Log{"down 1", "down 2", "down 3", "back in 1"}));
 }
 
+// Each press arrives while the one before it is being handled, as under a
+// fast stream of input: one processing takes only what was waiting when it
+// began, so the due tick and the repaint still come after it.
+TEST_F(LoopTest, InputArrivingWhileHandledWaitsForTheNextProcessing) {
+  auto* t = new TTimer(form);
+  t->SetInterval(100);
+  int ticks = 0;
+  t->OnTimer = [&](TObject*) { ++ticks; };
+  on_down = [&](int x) {
+    if (x < 50) host.PushMouseDown(x + 1, 1);
+  };
+  host.PushMouseDown(1, 1);
+  host.AdvanceMs(100);
+  target->Invalidate();
+  const int presents = host.present_calls;
+  app->ProcessMessages();
+  EXPECT_EQ(log, (Log{"down 1"}));
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(host.present_calls, presents + 1);
+  app->ProcessMessages();
+  EXPECT_EQ(log, (Log{"down 1", "down 2"}));
+}
+
 TEST_F(LoopTest, SleepHandlesNothingAndPaintsNothing) {
   app->ProcessMessages();
   host.PushMouseDown(60, 1);

@@ -5,7 +5,6 @@
 void TForm1::apas(int k, TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
   if (Button != mbLeft) return;
   if (MoveBusy) return;
-  if (!StartupComplete) return;  // the board is still being built
   TileDown[k] = 1;
   DownX = X;
   DownY = Y;
@@ -44,13 +43,18 @@ void TForm1::TileReleased(int X, int Y) {
     MoveBusy = 0;
     return;
   }
-  if (game::FindTile(Grid, n, tile, x, y)) {
-    switch (ShiftDir) {
-      case game::DirUp: ShiftColumnUp(x, y); break;
-      case game::DirDown: ShiftColumnDown(x, y); break;
-      case game::DirRight: ShiftRowRight(x, y); break;
-      case game::DirLeft: ShiftRowLeft(x, y); break;
-    }
+  // A marked tile missing from the board moves nothing, so it neither sounds
+  // nor counts: the same as a release without direction.
+  if (!game::FindTile(Grid, n, tile, x, y)) {
+    ShiftDir = 0;
+    MoveBusy = 0;
+    return;
+  }
+  switch (ShiftDir) {
+    case game::DirUp: ShiftColumnUp(x, y); break;
+    case game::DirDown: ShiftColumnDown(x, y); break;
+    case game::DirRight: ShiftRowRight(x, y); break;
+    case game::DirLeft: ShiftRowLeft(x, y); break;
   }
   if (SoundOn) PlaySound(s2);
   if (Playing) {

@@ -188,6 +188,7 @@ TEST_F(MovesTest, InputDuringAMoveIsRefusedAndTheMoveCountsOnce) {
     f->Playing = 1;
     const int other = 0;
     bool injected = false;
+    // A press and a release on another tile while the move runs.
     host_->on_poll = [&] {
       if (f->MoveBusy && !injected) {
         injected = true;
@@ -205,7 +206,58 @@ TEST_F(MovesTest, InputDuringAMoveIsRefusedAndTheMoveCountsOnce) {
     EXPECT_EQ(f->Grid[0][0], 0) << classic;  // the row of tile 0 stayed
     EXPECT_EQ(f->MoveBusy, 0);
     ExpectImagesAtOffsets();
+
+    // A press alone during the move leaves no mark for a later release.
+    injected = false;
+    host_->on_poll = [&] {
+      if (f->MoveBusy && !injected) {
+        injected = true;
+        auto [x, y] = Centre(other);
+        host_->PushMouseDown(x, y);
+      }
+    };
+    if (classic) Click(14);
+    else Drag(9, 0, -30);
+    host_->on_poll = nullptr;
+    ASSERT_TRUE(injected) << classic;
+    EXPECT_EQ(f->TileDown[other], 0) << classic;
+    const auto cells = Cells();
+    auto [x, y] = Centre(other);
+    host_->PushMouseUp(x + 60, y);
+    Application->ProcessMessages();
+    EXPECT_EQ(Cells(), cells) << classic;
+    EXPECT_EQ(f->MoveCount, 2) << classic;
   }
+}
+
+TEST_F(MovesTest, AClickAsSoonAsTheBoardShowsSlides) {
+  NewScreen();
+  WriteFile("Tavra.ini", {4, 0, 0, 0, 0, 1, 0, 0, 1});
+  bool clicked = false;
+  host_->on_poll = [&] {
+    TImage* t = form_ ? form_->TileImage[14] : nullptr;
+    if (clicked || !t || !t->Visible() || t->Left() == 0) return;
+    clicked = true;
+    host_->PushMouseDown(t->Left() + 25, t->Top() + 25);
+    host_->PushMouseUp(t->Left() + 25, t->Top() + 25);
+  };
+  Application->CreateForm(form_);
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(form_->Grid[3][3], 14);
+  ExpectImagesAtOffsets();
+}
+
+TEST_F(MovesTest, AMarkedTileMissingFromTheBoardMovesNothing) {
+  TForm1* f = StartBoard(4, false);
+  f->Playing = 1;
+  f->Grid[1][1] = 0;  // tile 5 is nowhere
+  const auto cells = Cells();
+  f->TileDown[5] = 1;
+  f->TileReleased(30, 0);
+  EXPECT_EQ(Cells(), cells);
+  EXPECT_TRUE(Played().empty());
+  EXPECT_EQ(f->MoveCount, 0);
+  EXPECT_EQ(f->ShiftDir | f->MoveBusy, 0);
 }
 
 TEST_F(MovesTest, ARotationHidesItsWrappingTileAndShowsThreeFrames) {
@@ -227,6 +279,99 @@ TEST_F(MovesTest, ARotationHidesItsWrappingTileAndShowsThreeFrames) {
   EXPECT_FALSE(tile1_visible[0]);
   EXPECT_FALSE(tile1_visible[1]);
   EXPECT_TRUE(tile1_visible[2]);
+}
+
+// A classic 4 x 4 game one slide away from solved: tile 14 in the corner.
+class SolvedTest : public MovesTest {
+ protected:
+  TForm1* OneSlideFromSolved() {
+    TForm1* f = StartBoard(4, true);
+    f->LightsOn = 1;
+    Click(14);
+    f->Playing = 1;
+    f->StartTime = Application->NowMs() / 86400000.0;  // the game's clock, in days
+    f->Timer1->SetEnabled(true);
+    host_->AdvanceMs(7000);
+    Application->ProcessMessages();
+    host_->sounds_played.clear();
+    return f;
+  }
+  // Whether the lights that have a picture all show their lit one (1), all
+  // their unlit one (0), or a mixture (-1).
+  int AllLit() const {
+    int lit = 0, set = 0;
+    for (int i = 1; i <= 24; ++i) {
+      const TBitmap* b = form_->Led[i]->Picture()->Bitmap();
+      if (b->Width() == 0) continue;  // never given a picture
+      ++set;
+      const TBitmap* on = (i <= 12 ? form_->leda : form_->ledav)->Picture()->Bitmap();
+      const int px = i <= 12 ? 2 : 1, py = i <= 12 ? 1 : 2;
+      lit += b->PixelRGB(px, py) == on->PixelRGB(px, py);
+    }
+    return lit == set ? 1 : lit == 0 ? 0 : -1;
+  }
+  bool EveryLightHasAPicture() const {
+    for (int i = 1; i <= 24; ++i)
+      if (form_->Led[i]->Picture()->Bitmap()->Width() == 0) return false;
+    return true;
+  }
+};
+
+TEST_F(SolvedTest, TheClockStopsFirstThenStatusAndAllLightsBlinkTenTimes) {
+  TForm1* f = OneSlideFromSolved();
+  ASSERT_EQ(f->GameSeconds, 7);
+  struct Seen {
+    TColor colour;
+    int lit;
+    bool ticking;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  host_->on_poll = [&] {
+    if (!f->SolvedShow) return;
+    seen.push_back({f->mesaj2->Font()->Color(), AllLit(), f->Timer1->Enabled()});
+    host_->AdvanceMs(1000);  // a clock still running would count these
+  };
+  Click(14);
+  host_->on_poll = nullptr;
+  // The processing before the sound, then the 20 halves of the blink.
+  std::vector<Seen> expected{{0x573302, 1, false}};
+  for (int i = 0; i < 10; ++i) {
+    expected.push_back({0xF8F0A0, 0, false});
+    expected.push_back({0x573302, 1, false});
+  }
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(EveryLightHasAPicture());  // the blink sets all 24, used or not
+  EXPECT_EQ(f->GameSeconds, 7);
+  EXPECT_EQ(f->Score, 10000 - 7 - 1);
+  EXPECT_EQ(f->label1->Caption(), "1");
+  ASSERT_GE(Played().size(), 2u);
+  EXPECT_EQ(Played()[0], SoundId(1));
+  EXPECT_EQ(Played()[1], SoundId(5));
+  EXPECT_EQ(f->PanelOpen, 1);  // a record: the top list opens after the blink
+  EXPECT_EQ(f->MoveBusy | f->SolvedShow, 0);
+}
+
+TEST_F(SolvedTest, ACloseRequestDuringTheBlinkEndsTheProgramAfterIt) {
+  TForm1* f = OneSlideFromSolved();
+  bool asked = false;
+  host_->on_poll = [&] {
+    if (f->SolvedShow && !asked) {
+      asked = true;
+      host_->PushCloseRequest();
+    }
+  };
+  Click(14);
+  host_->on_poll = nullptr;
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(Exists("Tavra.ini"));
+  // The blink ran out and the record test followed it.
+  EXPECT_EQ(f->SolvedShow | f->Playing | f->MoveBusy, 0);
+  EXPECT_EQ(f->mesaj2->Font()->Color(), 0x573302u);
+  EXPECT_EQ(AllLit(), 1);
+  EXPECT_EQ(f->Score, 10000 - 7 - 1);
+  EXPECT_EQ(f->TopEntryPending, 1);
 }
 
 }  // namespace

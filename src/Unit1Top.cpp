@@ -1,5 +1,7 @@
 // The top list: its table in the grid, its file, the record rule, and the
 // top-list screen with the name entry; the close button closes either screen.
+#include <algorithm>
+
 #include "Unit1.h"
 #include "game/toplist.h"
 
@@ -13,14 +15,17 @@ void TForm1::LoadTopList() {
   std::string bytes;
   if (exists && game::ReadTopFile(path, bytes)) {
     const auto lines = game::SplitTopFile(bytes);
-    for (int j = 0; j < static_cast<int>(lines.size()); ++j) {
-      if (j >= sag->RowCount()) sag->SetRowCount(j + 1);
-      for (int c = 0; c < static_cast<int>(lines[j].size()); ++c) {
-        if (c >= sag->ColCount()) sag->SetColCount(c + 1);
-        sag->SetCells(c, j, lines[j][c]);
-      }
+    size_t cols = sag->ColCount(), rows = std::max<size_t>(sag->RowCount(), lines.size());
+    for (const auto& line : lines) cols = std::max(cols, line.size());
+    // The grid grows once to what the file needs; a damaged file that asks
+    // for an absurd table counts as one that cannot be read.
+    if (cols * rows <= game::MaxTopCells) {
+      sag->SetColCount(static_cast<int>(cols));
+      sag->SetRowCount(static_cast<int>(rows));
+      for (size_t j = 0; j < lines.size(); ++j)
+        for (size_t c = 0; c < lines[j].size(); ++c) sag->SetCells(int(c), int(j), lines[j][c]);
+      return;
     }
-    return;
   }
   for (const game::TopCell& cell : game::DefaultTopCells()) sag->SetCells(cell.col, cell.row, cell.text);
   // A file that is there but cannot be read is not replaced: the game goes

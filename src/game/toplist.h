@@ -3,6 +3,7 @@
 // the grid that shows them; these are the rules on their texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace game {
 
 constexpr int TopColumns = 4;
 constexpr int TopRows = 13;
+// The most cells a file may grow the table to: far beyond any real top
+// list, small enough that a damaged file cannot exhaust the memory.
+constexpr size_t MaxTopCells = 100000;
 
 struct TopCell {
   int col = 0, row = 0;

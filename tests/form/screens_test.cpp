@@ -1,6 +1,8 @@
 // The top-list file at start-up, the top-list and help screens, the links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "form_fixture.h"
 
 namespace {
@@ -26,6 +28,42 @@ TEST_F(ScreensTest, TopListIsReadAsStoredEvenWhenShort) {
   EXPECT_EQ(form_->sag->Cells(2, 2), "");
   EXPECT_EQ(form_->sag->Cells(0, 12), "");
   EXPECT_EQ(ReadFile("Tavra.top").size(), 12u);  // not rewritten
+}
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+TEST_F(ScreensTest, ALargerTableInTheFileGrowsTheGridAndIsWrittenBackWhole) {
+  NewScreen();
+  std::string file;
+  for (int r = 0; r < 14; ++r) file += "a\tb\tc\td\t" + std::to_string(r) + "\t\r\n";
+  WriteFile("Tavra.top", Bytes(file));
+  Application->CreateForm(form_);
+  EXPECT_EQ(form_->sag->ColCount(), 5);
+  EXPECT_EQ(form_->sag->RowCount(), 14);
+  EXPECT_EQ(form_->sag->Cells(4, 13), "13");
+  form_->ClassicStyle = 1;
+  form_->Level = 0;
+  form_->BoardSize = 4;
+  form_->Score = 77;
+  form_->StoreTopEntry();
+  const std::string row1 = "a\t77\tc\td\t1\t\r\n", row2 = "a\t\tc\td\t2\t\r\n";
+  const auto bytes = ReadFile("Tavra.top");
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14);
+  EXPECT_NE(text.find("\r\n" + row1 + row2), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\na\tb\tc\td\t13\t\r\n"), std::string::npos) << text;
+}
+
+// A damaged file that would make an absurd table: the game starts with the
+// default table and keeps the file for a record to replace.
+TEST_F(ScreensTest, AnAbsurdlyWideFileStartsWithTheDefaultTable) {
+  NewScreen();
+  const std::string file(200000, '\t');
+  WriteFile("Tavra.top", Bytes(file));
+  Application->CreateForm(form_);
+  EXPECT_EQ(form_->sag->ColCount(), 4);
+  EXPECT_EQ(form_->sag->Cells(0, 12), "colors");
+  EXPECT_EQ(ReadFile("Tavra.top").size(), file.size());
 }
 
 TEST_F(ScreensTest, TopListScreenShowsTheTableAndClosesToTheBoard) {

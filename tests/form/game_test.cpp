@@ -35,6 +35,16 @@ class GameTest : public FormTest {
       if (memcmp(a->ScanLine(row), b->ScanLine(row), a->Width() * 3) != 0) return false;
     return a->Width() == b->Width();
   }
+  // Every tile of the 4 x 4 board has its image on its cell.
+  void ExpectImagesOnTheirCells() {
+    TForm1* f = form_;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const int32_t t = f->Grid[x][y];
+        if (t == game::EmptyCell) continue;
+        EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * x, f->BoardTop + 51 * y)) << t;
+      }
+  }
 };
 
 TEST_F(GameTest, StartDealsAFreshBoardAndRunsTheClock) {
@@ -44,13 +54,10 @@ TEST_F(GameTest, StartDealsAFreshBoardAndRunsTheClock) {
   EXPECT_EQ(f->mesaj2->Caption(), "playing");
   EXPECT_TRUE(f->Timer1->Enabled());
   EXPECT_EQ(Played(), std::vector<int>{SoundId(3)});
+  ExpectImagesOnTheirCells();
   std::multiset<int32_t> cells;
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) {
-      cells.insert(f->Grid[x][y]);
-      if (f->Grid[x][y] != game::EmptyCell)
-        EXPECT_EQ(At(f->TileImage[f->Grid[x][y]]), std::make_pair(f->BoardLeft + 51 * x, f->BoardTop + 51 * y));
-    }
+    for (int x = 0; x < 4; ++x) cells.insert(f->Grid[x][y]);
   std::multiset<int32_t> expected{game::EmptyCell};
   for (int t = 0; t < 15; ++t) expected.insert(t);
   EXPECT_EQ(cells, expected);
@@ -97,6 +104,58 @@ TEST_F(GameTest, EndingAPausedGameBringsFacesBackAndResetsTheBoard) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(f->Grid[x][y], x == 3 && y == 3 ? game::EmptyCell : 4 * y + x);
   EXPECT_EQ(f->label2->Caption(), "00 : 03");
+
+  // The next game keeps the last time shown until its first tick.
+  f->Button5Click(f->Button5);
+  EXPECT_EQ(f->label1->Caption(), "0");
+  EXPECT_EQ(f->Label_score->Caption(), "10000");
+  EXPECT_EQ(f->label2->Caption(), "00 : 03");
+  Play(100);
+  EXPECT_EQ(f->label2->Caption(), "00 : 00");
+}
+
+TEST_F(GameTest, TheScoreLabelMovesOnlyWithTheClockLabel) {
+  TForm1* f = StartClassic4();
+  f->Button5Click(f->Button5);
+  Play(1000);
+  EXPECT_EQ(f->label2->Caption(), "00 : 01");
+  EXPECT_EQ(f->Label_score->Caption(), "9999");
+  int ex = 0, ey = 0;
+  ASSERT_TRUE(game::FindTile(f->Grid, 4, game::EmptyCell, ex, ey));
+  ClickTile(f->Grid[ex][ey > 0 ? ey - 1 : ey + 1]);
+  EXPECT_EQ(f->MoveCount, 1);
+  EXPECT_EQ(f->label1->Caption(), "1");  // the move writes its label at once
+  Play(100);
+  ASSERT_EQ(f->label2->Caption(), "00 : 01");
+  EXPECT_EQ(f->Score, 9998);
+  EXPECT_EQ(f->Label_score->Caption(), "9999");
+  Play(1000);
+  EXPECT_EQ(f->label2->Caption(), "00 : 02");
+  EXPECT_EQ(f->Label_score->Caption(), "9997");
+}
+
+// A pause clicked while the start action lets messages through, before its
+// deal: the game is paused over a fresh deal, and resumes from there.
+TEST_F(GameTest, APauseInsideTheStartCoversTheFreshDeal) {
+  TForm1* f = StartClassic4();
+  for (TControl* b : {f->Button5, f->Button8}) {
+    host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
+    host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
+  }
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Playing & f->Paused, 1);
+  EXPECT_FALSE(f->Timer1->Enabled());
+  EXPECT_EQ(f->mesaj2->Caption(), "paused");
+  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, 62)) << t;
+  game::Grid solved{};
+  game::FillSolved(solved, 4, true);
+  EXPECT_NE(f->Grid, solved);
+  ExpectImagesOnTheirCells();
+  const auto grid = f->Grid;
+  f->Button8Click(f->Button8);
+  EXPECT_EQ(f->Grid, grid);
+  EXPECT_TRUE(SameFace(3, 3));
+  EXPECT_EQ(f->mesaj2->Caption(), "playing");
 }
 
 TEST_F(GameTest, SolvingAGameBlinksAndAsksForTheRecordsName) {

@@ -95,6 +95,38 @@ TEST_F(ScreensTest, TopListScreenShowsTheTableAndClosesToTheBoard) {
   EXPECT_EQ(ReadFile("Tavra.top").size(), 177u);  // nothing stored
 }
 
+// The opening after a record comes from inside the move that solved the
+// board: it passes while that move still holds the board.
+TEST_F(ScreensTest, ALaterRecordFindsTheLastNameSelectedSoTypingReplacesIt) {
+  TForm1* f = Start();
+  f->Memo1->SetText("abc");
+  f->MoveBusy = 1;
+  f->TopEntryPending = 1;
+  f->Button10Click(nullptr);
+  EXPECT_EQ(f->PanelOpen, 1);
+  EXPECT_EQ(At(f->Memo1), std::make_pair(452, 470));
+  EXPECT_EQ(At(f->Label9), std::make_pair(422, 470));
+  EXPECT_TRUE(f->Label9->Visible());
+  EXPECT_EQ(f->Focused(), f->Memo1);
+  EXPECT_EQ(f->Memo1->SelLength(), 3);
+  host_->PushText("z");
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Memo1->Text(), "z");
+}
+
+TEST_F(ScreensTest, WithSoundsOffBothScreensOpenAndCloseInSilence) {
+  TForm1* f = Start();
+  f->SoundOn = 0;
+  host_->sounds_played.clear();
+  f->Button10Click(f->Button10);
+  f->inchClick(f->inch);
+  f->Button7Click(f->Button7);
+  EXPECT_EQ(f->PanelOpen, 1);
+  f->inchClick(f->inch);
+  EXPECT_EQ(f->PanelOpen, 0);
+  EXPECT_TRUE(Played().empty());
+}
+
 TEST_F(ScreensTest, HelpScreenAndItsLinks) {
   TForm1* f = Start();
   f->Button7Click(f->Button7);
@@ -118,6 +150,7 @@ TEST_F(ScreensTest, HelpScreenAndItsLinks) {
   EXPECT_EQ(f->PanelOpen, 1);
 
   f->inchClick(f->inch);
+  EXPECT_EQ(ReadFile("Tavra.top").size(), 177u);  // nothing stored
   EXPECT_FALSE(f->htmlLite1->Visible());
   EXPECT_FALSE(f->LbSpeedButton1->Visible());
   EXPECT_TRUE(f->TileImage[0]->Visible());

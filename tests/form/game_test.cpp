@@ -216,6 +216,28 @@ TEST_F(GameTest, AScoreEqualToTheBestIsNoRecord) {
   EXPECT_EQ(f->TopEntryPending | f->PanelOpen, 0);
 }
 
+// The level button is not refused by a move: faces travel with their tiles.
+TEST_F(GameTest, TheLevelButtonWorksWhileATileSlides) {
+  TForm1* f = StartClassic4();
+  bool clicked = false;
+  host_->on_poll = [&] {
+    if (f->MoveBusy && !clicked) {
+      clicked = true;
+      host_->PushMouseDown(f->Button1->Left() + 12, f->Button1->Top() + 12);
+      host_->PushMouseUp(f->Button1->Left() + 12, f->Button1->Top() + 12);
+    }
+  };
+  ClickTile(14);
+  host_->on_poll = nullptr;
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(f->Level, 1);
+  EXPECT_EQ(f->AntiAliasLabel9->Caption(), "02");
+  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, game::FaceSource(1, t))) << t;
+  EXPECT_EQ(f->Grid[3][3], 14);
+  EXPECT_EQ(f->MoveBusy, 0);
+  ExpectImagesOnTheirCells();
+}
+
 // Which bar buttons a state refuses: a refused click plays nothing.
 TEST_F(GameTest, TheBarRefusesWhatTheStateForbids) {
   enum State { NoGame, Running, Paused, Screen, Moving, Blinking };

@@ -125,6 +125,9 @@ TEST_F(MovesTest, ModernRotationsUndoAndRepeatExactly) {
   EXPECT_EQ(Cells(), cells);
   EXPECT_EQ(f->TilePos, pos);
   ExpectImagesAtOffsets();
+  // Back in order with no game running: no solved sequence.
+  EXPECT_EQ(f->mesaj2->Caption(), "testing");
+  EXPECT_EQ(Played(), std::vector<int>(7, SoundId(2)));
 }
 
 TEST_F(MovesTest, ModernDirectionComesFromTheDragVectorAlone) {
@@ -261,24 +264,51 @@ TEST_F(MovesTest, AMarkedTileMissingFromTheBoardMovesNothing) {
 }
 
 TEST_F(MovesTest, ARotationHidesItsWrappingTileAndShowsThreeFrames) {
-  TForm1* f = StartBoard(4, false);
-  std::vector<int> tops_of_13;
-  std::vector<bool> tile1_visible;
-  host_->on_poll = [&] {
-    if (f->MoveBusy) {
-      tops_of_13.push_back(f->TileImage[13]->Top() - f->BoardTop);
-      tile1_visible.push_back(f->TileImage[1]->Visible());
-    }
+  struct Dir {
+    int dx, dy;  // the drag, and the way the line moves
   };
-  Drag(5, 0, -30);
-  // Messages are processed after frames 1 and 2 and at the end.
-  ASSERT_GE(tops_of_13.size(), 3u);
-  EXPECT_EQ(tops_of_13[0], 153 - 17);
-  EXPECT_EQ(tops_of_13[1], 153 - 34);
-  EXPECT_EQ(tops_of_13[2], 153 - 51);
-  EXPECT_FALSE(tile1_visible[0]);
-  EXPECT_FALSE(tile1_visible[1]);
-  EXPECT_TRUE(tile1_visible[2]);
+  for (int n : {4, 5, 6})
+    for (Dir d : {Dir{0, -1}, Dir{1, 0}, Dir{0, 1}, Dir{-1, 0}}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << " drag=" << d.dx << "," << d.dy);
+      TForm1* f = StartBoard(n, false);
+      const auto home = f->TilePos;
+      const auto cells = Cells();
+      const int pressed = n + 1;  // cell (1, 1)
+      const bool column = d.dx == 0;
+      const bool toward_start = d.dx + d.dy < 0;
+      const int wrap = column ? (toward_start ? 1 : (n - 1) * n + 1) : (toward_start ? n : 2 * n - 1);
+      struct Seen {
+        bool visible;
+        int x, y;  // from the tile's place before the move
+        bool operator==(const Seen&) const = default;
+      };
+      std::vector<std::vector<Seen>> frames;
+      std::vector<bool> board_kept;
+      host_->on_poll = [&] {
+        if (!f->MoveBusy) return;
+        std::vector<Seen> v;
+        for (int t = 0; t < n * n; ++t)
+          v.push_back({f->TileImage[t]->Visible(), f->TileImage[t]->Left() - f->BoardLeft - home[t].X,
+                       f->TileImage[t]->Top() - f->BoardTop - home[t].Y});
+        frames.push_back(v);
+        board_kept.push_back(Cells() == cells && f->TilePos == home);
+      };
+      Drag(pressed, 5 * d.dx, 5 * d.dy);
+      host_->on_poll = nullptr;
+      // Messages are processed after frames 1 and 2 and at the end, and the
+      // board is rewritten only after frame 3.
+      ASSERT_EQ(frames.size(), 3u);
+      EXPECT_EQ(board_kept, (std::vector<bool>{true, true, false}));
+      for (int k = 0; k < 3; ++k)
+        for (int t = 0; t < n * n; ++t) {
+          const bool on_line = column ? t % n == 1 : t / n == 1;
+          Seen want{true, 0, 0};
+          if (on_line && t != wrap) want = {true, 17 * (k + 1) * d.dx, 17 * (k + 1) * d.dy};
+          if (t == wrap) want = k < 2 ? Seen{false, 0, 0} : Seen{true, -51 * (n - 1) * d.dx, -51 * (n - 1) * d.dy};
+          EXPECT_EQ(frames[k][t], want) << "frame " << k + 1 << " tile " << t;
+        }
+      ExpectImagesAtOffsets();
+    }
 }
 
 // A classic 4 x 4 game one slide away from solved: tile 14 in the corner.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "vcl/memo.h"
+
 namespace {
 constexpr char kNbsp = '\xA0';  // Latin-1 non-breaking space
 constexpr TColor kBorderColor = 0x808080;
@@ -177,6 +179,7 @@ ThtmlLite::ThtmlLite(TComponent* owner) : TControl(owner) {}
 
 void ThtmlLite::Relayout() {
   laid_out_ = false;
+  anchor_ = focus_ = 0;  // positions of the old layout mean nothing in the new
   Invalidate();
 }
 
@@ -241,6 +244,7 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
   if (laid_out_) return runs_;
   runs_.clear();
   masks_.clear();
+  lines_.clear();
   const int right = Width() - margin_width_;
   const int width = std::max(right - margin_width_, 0);
   int y = margin_height_;
@@ -292,6 +296,7 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
         else
           runs_.push_back(it.run);
       }
+      lines_.push_back({y, y + ascent + descent, first, runs_.size()});
       y += ascent + descent;
       line.clear();
       line_w = 0;
@@ -320,8 +325,67 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
     }
     if (!line.empty()) flush();
   }
+  run_start_.assign(runs_.size() + 1, 0);
+  for (size_t i = 0; i < runs_.size(); ++i) run_start_[i + 1] = run_start_[i] + runs_[i].text.size();
   laid_out_ = true;
   return runs_;
+}
+
+int ThtmlLite::PrefixWidth(size_t run, size_t chars) const {
+  return host::TextWidth(Spec(runs_[run]), runs_[run].text.substr(0, chars));
+}
+
+// Above the text: its start; below it: its end; beside a line: that line's
+// first or last position; between paragraphs: the end of the line above.
+size_t ThtmlLite::PositionAt(int x, int y) {
+  Layout();
+  if (lines_.empty() || y < lines_.front().top) return 0;
+  size_t l = 0;
+  while (l + 1 < lines_.size() && lines_[l + 1].top <= y) ++l;
+  const Line& line = lines_[l];
+  if (y >= line.bottom) return run_start_[line.end];
+  for (size_t r = line.first; r < line.end; ++r) {
+    const Run& run = runs_[r];
+    if (x < run.x) return run_start_[r];
+    // The character whose left half or right half the point is over.
+    for (size_t k = 0; k < run.text.size(); ++k) {
+      const int left = run.x + PrefixWidth(r, k), right = run.x + PrefixWidth(r, k + 1);
+      if (x < (left + right) / 2) return run_start_[r] + k;
+    }
+  }
+  return run_start_[line.end];
+}
+
+void ThtmlLite::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  if (b == mbLeft) {
+    anchor_ = focus_ = PositionAt(x, y);
+    selecting_ = true;
+    Invalidate();
+  }
+  TControl::MouseDown(b, s, x, y);
+}
+
+void ThtmlLite::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+  if (b == mbLeft && selecting_) {
+    focus_ = PositionAt(x, y);
+    selecting_ = false;
+    Invalidate();
+  }
+  TControl::MouseUp(b, s, x, y);
+}
+
+std::string ThtmlLite::SelText() {
+  Layout();
+  const size_t lo = std::min(anchor_, focus_), hi = std::max(anchor_, focus_);
+  std::string out;
+  for (const Line& line : lines_)
+    for (size_t r = line.first; r < line.end; ++r) {
+      const size_t from = std::max(lo, run_start_[r]), to = std::min(hi, run_start_[r + 1]);
+      if (from >= to) continue;
+      if (r == line.first && !out.empty()) out += ' ';
+      out += runs_[r].text.substr(from - run_start_[r], to - from);
+    }
+  return out;
 }
 
 void ThtmlLite::Paint(TCanvas& canvas) {
@@ -344,4 +408,19 @@ void ThtmlLite::Paint(TCanvas& canvas) {
   }
   for (size_t i = 0; i < runs.size(); ++i)
     inside.DrawTextMask(box.Left + runs[i].x, box.Top + runs[i].y, masks_[i], font_color_, Smooth(runs[i].points));
+
+  // The selection: highlighted across the height of each line it covers.
+  const size_t lo = std::min(anchor_, focus_), hi = std::max(anchor_, focus_);
+  if (lo == hi) return;
+  for (const Line& line : lines_)
+    for (size_t r = line.first; r < line.end; ++r) {
+      const size_t from = std::max(lo, run_start_[r]), to = std::min(hi, run_start_[r + 1]);
+      if (from >= to) continue;
+      const int x = box.Left + runs[r].x;
+      const TRect sel{x + PrefixWidth(r, from - run_start_[r]), box.Top + line.top,
+                      x + PrefixWidth(r, to - run_start_[r]), box.Top + line.bottom};
+      TCanvas selected(canvas.Pixels(), canvas.Width(), canvas.Height(), Intersect(sel, inside.Clip()));
+      selected.FillRect(sel, clHighlight);
+      selected.DrawTextMask(x, box.Top + runs[r].y, masks_[r], clHighlightText, Smooth(runs[r].points));
+    }
 }

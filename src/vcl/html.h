@@ -1,5 +1,6 @@
 // A small HTML viewer loaded from a string: paragraphs (left or centred),
 // font face and size, bold, and &nbsp;, word-wrapped inside its margins.
+// A press and drag with the left button selects text; a new press clears it.
 #pragma once
 
 #include <string>
@@ -46,6 +47,13 @@ class ThtmlLite : public TControl {
   };
   const std::vector<Run>& Layout();
 
+  // The selected text as laid out, a space between lines.
+  std::string SelText();
+
+  void MouseDown(TMouseButton b, TShiftState s, int x, int y) override;
+  void MouseUp(TMouseButton b, TShiftState s, int x, int y) override;
+  void MouseCaptureLost() override { selecting_ = false; }
+
   void SetBounds(int left, int top, int width, int height) override;
   void Paint(TCanvas& canvas) override;
 
@@ -54,6 +62,10 @@ class ThtmlLite : public TControl {
   int Points(int html_size) const;  // of an HTML font size 1 to 7
   bool Smooth(int points) const;
   host::FontSpec Spec(const Run& r) const;
+  // The text position nearest to a point inside the control, counted in
+  // characters over all runs.
+  size_t PositionAt(int x, int y);
+  int PrefixWidth(size_t run, size_t chars) const;
   std::string source_;
   TColor background_ = 0xFFFFFF, font_color_ = 0x000000;
   std::string font_name_ = "MS Sans Serif";
@@ -62,6 +74,14 @@ class ThtmlLite : public TControl {
   TScrollStyle scroll_bars_ = ssBoth;
   int margin_width_ = 10, margin_height_ = 5;
   std::vector<Run> runs_;
+  struct Line {
+    int top = 0, bottom = 0;
+    size_t first = 0, end = 0;  // its runs
+  };
+  std::vector<Line> lines_;
+  std::vector<size_t> run_start_;  // each run's first position
+  size_t anchor_ = 0, focus_ = 0;  // the selection runs between them
+  bool selecting_ = false;
   bool laid_out_ = false;
   std::vector<host::TextMask> masks_;  // one per run, drawn from the layout
 };

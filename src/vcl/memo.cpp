@@ -5,8 +5,6 @@
 #include "vcl/form.h"
 
 namespace {
-constexpr TColor kHighlight = 0xD77800;      // selection background
-constexpr TColor kHighlightText = 0xFFFFFF;  // selected text
 constexpr uint16_t kBackspace = 8, kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kDelete = 46;
 
 // Latin-1 characters that can stand in one line of text: no control
@@ -155,8 +153,8 @@ void TMemo::Paint(TCanvas& canvas) {
   if (sel_length_ > 0) {
     const TRect sel{x_at(sel_start_), y, x_at(sel_start_ + sel_length_), y + line};
     TCanvas selected(canvas.Pixels(), canvas.Width(), canvas.Height(), Intersect(sel, inside.Clip()));
-    selected.FillRect(sel, kHighlight);
-    selected.DrawTextMask(x, y, m, kHighlightText, false);
+    selected.FillRect(sel, clHighlight);
+    selected.DrawTextMask(x, y, m, clHighlightText, false);
   }
   if (Parent() && Parent()->Focused() == this) {
     const int cx = std::min(x_at(caret_), box.Right - 1);

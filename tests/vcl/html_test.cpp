@@ -144,6 +144,48 @@ TEST_F(HtmlTest, EntitiesAndWhiteSpace) {
   EXPECT_EQ(h->Layout()[1].y, h->Layout()[0].y) << "one line";
 }
 
+TEST_F(HtmlTest, APressAndDragSelectsTextAndANewPressClearsIt) {
+  h->SetBounds(0, 0, 200, 100);
+  h->LoadFromString("<p>one two</p><p>three four</p>");
+  app->ProcessMessages();
+  const std::vector<ThtmlLite::Run> runs = h->Layout();
+  ASSERT_EQ(runs.size(), 2u);
+  // The left edge of a run's character k, in the middle of its line.
+  auto at = [&](const ThtmlLite::Run& r, size_t k) {
+    TFont f;
+    f.SetName(r.face);
+    f.SetSize(r.points);
+    return std::pair{r.x + host::TextWidth(f.Spec(false), r.text.substr(0, k)), r.y + 5};
+  };
+  auto drag = [&](std::pair<int, int> from, std::pair<int, int> to) {
+    form->HandleMouseDown(mbLeft, 0, from.first, from.second);
+    form->HandleMouseUp(mbLeft, 0, to.first, to.second);
+    app->ProcessMessages();
+  };
+  auto highlighted = [&] {
+    int n = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) n += host.Pixel(x, y) == ColorToRGB(clHighlight);
+    return n;
+  };
+
+  drag(at(runs[0], 4), at(runs[1], 5));
+  EXPECT_EQ(h->SelText(), "two three");
+  EXPECT_GT(highlighted(), 0);
+  EXPECT_NE(host.Pixel(at(runs[0], 4).first, runs[0].y + 5), ColorToRGB(kBack)) << "inside the selection";
+  for (int x = 0; x < at(runs[0], 4).first; ++x)
+    EXPECT_NE(host.Pixel(x, runs[0].y + 5), ColorToRGB(clHighlight)) << "before it, at " << x;
+
+  drag(at(runs[1], 5), at(runs[0], 4));
+  EXPECT_EQ(h->SelText(), "two three") << "dragged backwards";
+  drag({150, runs[0].y + 5}, {199, 99});
+  EXPECT_EQ(h->SelText(), "three four") << "from past a line's end to below the text";
+
+  drag(at(runs[0], 2), at(runs[0], 2));
+  EXPECT_EQ(h->SelText(), "");
+  EXPECT_EQ(highlighted(), 0);
+}
+
 TEST_F(HtmlTest, PaintsOnlyInsideItsBoundsAndClipsTallText) {
   h->SetBounds(50, 30, 100, 40);
   std::string html = "<p>";

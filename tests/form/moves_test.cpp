@@ -90,6 +90,29 @@ TEST_F(MovesTest, ClassicSlidesCountInAGameAndIgnoreWhereTheReleaseIs) {
   ExpectImagesAtOffsets();
 }
 
+TEST_F(MovesTest, ASlideShowsItsTileInTheNewCellBeforeItsOffsetFollows) {
+  TForm1* f = StartBoard(4, true);
+  f->Playing = 1;
+  struct Seen {
+    int left;
+    int32_t pos_x, cell, moves;
+    size_t sounds;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  host_->on_poll = [&] {
+    if (f->MoveBusy)
+      seen.push_back({f->TileImage[14]->Left() - f->BoardLeft, f->TilePos[14].X, f->Grid[3][3], f->MoveCount,
+                      Played().size()});
+  };
+  Click(14);
+  host_->on_poll = nullptr;
+  // One processing, lights off: the grid, the sound, the count and all
+  // three steps come before it, the offset after it.
+  EXPECT_EQ(seen, (std::vector<Seen>{{153, 102, 14, 1, 1}}));
+  EXPECT_EQ(f->TilePos[14].X, 153);
+}
+
 TEST_F(MovesTest, ModernColumnUpAndRowLeftOnTheSolvedBoard) {
   TForm1* f = StartBoard(4, false);
   Drag(5, 0, -30);

@@ -5,7 +5,9 @@
 #include <array>
 #include <initializer_list>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/board.h"
 #include "game/settings.h"
@@ -197,9 +199,12 @@ class TForm1 : public TForm {
   void SetLight(int i, bool lit);
   void HideBoard();
   void WriteTopList();
-  // A close request that arrives before start-up is complete waits for it.
+  // A bar click or close request that arrives before start-up is complete
+  // waits for it: the flags and the board are not yet set.
   bool StartupComplete = false;
-  bool CloseRequested = false;
+  std::vector<std::function<void()>> HeldInput;
+  void HoldBarClicks();
+  void RunHeldInput();
 };
 
 extern TForm1* Form1;

@@ -111,6 +111,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   BackgroundBmp->SetPixelFormat(pf24bit);
   BackgroundBmp->SetSize(800, 390);
 
+  HoldBarClicks();
   // The layout, in the order of its rows: each one lies above the earlier.
   Place(Image98, AreaLeft, AreaTop);
   ProcessMessages();
@@ -165,14 +166,32 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 
   ProcessMessages();
   StartupComplete = true;
-  if (CloseRequested) Button6Click(nullptr);
+  RunHeldInput();
+}
+
+// The bar is shown before the flags are set and the board is first reset,
+// and messages are processed in between: its clicks wait until then.
+void TForm1::HoldBarClicks() {
+  for (TLbSpeedButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9,
+                            Button10, Button11, LbSpeedButton4}) {
+    b->OnClick = [this, click = b->OnClick](TObject* s) {
+      if (StartupComplete) click(s);
+      else HeldInput.push_back([click, s] { click(s); });
+    };
+  }
+}
+
+// In the order they came; nothing more once one of them has ended the program.
+void TForm1::RunHeldInput() {
+  for (size_t i = 0; i < HeldInput.size() && !Application->Terminated(); ++i) HeldInput[i]();
+  HeldInput.clear();
 }
 
 void TForm1::Button6Click(TObject* /*Sender*/) {
   // Before start-up is complete the elements the exit hides may not exist
   // yet: the request waits for the end of start-up.
   if (!StartupComplete) {
-    CloseRequested = true;
+    HeldInput.push_back([this] { Button6Click(nullptr); });
     return;
   }
   if (Playing || PanelOpen) return;

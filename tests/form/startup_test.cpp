@@ -218,6 +218,33 @@ TEST_F(FormTest, CloseRequestDuringTheTitleWaitsForTheEndOfStartup) {
   EXPECT_EQ(Played(), (std::vector<int>{SoundId(4), SoundId(3), SoundId(6)}));
 }
 
+TEST_F(FormTest, BarClicksDuringTheBuildWaitForTheEndOfStartup) {
+  NewScreen();
+  // The bar is up, the board not yet: a click on start, then a close request.
+  bool sent = false;
+  host_->on_poll = [&] {
+    if (!sent && form_ && form_->Button5->Visible() && !form_->TileImage[0]->Visible()) {
+      sent = true;
+      const int x = form_->Button5->Left() + 12, y = form_->Button5->Top() + 12;
+      host_->PushMouseMove(x, y);
+      host_->PushMouseDown(x, y);
+      host_->PushMouseUp(x, y);
+      host_->PushCloseRequest();
+    }
+  };
+  Application->CreateForm(form_);
+  host_->on_poll = nullptr;
+  ASSERT_TRUE(sent);
+  TForm1* f = form_;
+  // The start ran on the finished board; the close found a game running.
+  EXPECT_EQ(f->Playing, 1);
+  EXPECT_TRUE(f->Timer1->Enabled());
+  EXPECT_EQ(f->mesaj2->Caption(), "playing");
+  EXPECT_FALSE(game::IsSolved(f->Grid, 5, false));
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_FALSE(Exists("Tavra.ini"));
+}
+
 TEST_F(FormTest, SettingsThatCannotBeWrittenLeaveTheExitGoingOn) {
   NewScreen();
   std::filesystem::create_directory(Dir() + "Tavra.ini");

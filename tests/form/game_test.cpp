@@ -238,7 +238,8 @@ TEST_F(GameTest, TheLevelButtonWorksWhileATileSlides) {
   ExpectImagesOnTheirCells();
 }
 
-// Which bar buttons a state refuses: a refused click plays nothing.
+// Which bar buttons a state refuses: a refused click plays nothing and
+// changes nothing.
 TEST_F(GameTest, TheBarRefusesWhatTheStateForbids) {
   enum State { NoGame, Running, Paused, Screen, Moving, Blinking };
   struct Case {
@@ -269,9 +270,17 @@ TEST_F(GameTest, TheBarRefusesWhatTheStateForbids) {
       for (TControl* ctl : f->Controls())
         if (ctl->Name() == c.button) b = static_cast<TLbSpeedButton*>(ctl);
       ASSERT_NE(b, nullptr);
+      auto state = [f] {
+        return std::vector<int>{f->BoardSize, f->ClassicStyle, f->Level,     f->LightsOn,   f->SoundOn,
+                                f->Playing,   f->Paused,       f->PanelOpen, f->SolvedShow, f->Grid[3][3]};
+      };
+      const auto before = state();
       b->OnClick(b);
       const bool refused = std::find(c.refused.begin(), c.refused.end(), s) != c.refused.end();
       EXPECT_EQ(Played().empty(), refused) << c.button << " in state " << s;
+      if (refused) {
+        EXPECT_EQ(state(), before) << c.button << " in state " << s;
+      }
     }
 }
 

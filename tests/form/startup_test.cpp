@@ -245,6 +245,70 @@ TEST_F(FormTest, BarClicksDuringTheBuildWaitForTheEndOfStartup) {
   EXPECT_FALSE(Exists("Tavra.ini"));
 }
 
+std::vector<uint8_t> Pixels(const TBitmap* b) {
+  std::vector<uint8_t> out;
+  for (int row = 0; row < b->Height(); ++row) {
+    const uint8_t* p = b->ScanLine(row);
+    out.insert(out.end(), p, p + b->Width() * 3);
+  }
+  return out;
+}
+
+TEST_F(FormTest, AResetToAnotherSizeRebuildsOnlyTheBoard) {
+  NewScreen();
+  WriteFile("Tavra.ini", {6, 0, 0, 0, 0, 0, 1, 1, 1});  // 6 x 6 modern, lights on
+  Application->CreateForm(form_);
+  TForm1* f = form_;
+  const game::Grid six = f->Grid;
+  const game::TTilePos pos20 = f->TilePos[20];
+  const auto background6 = Pixels(f->Image98->Picture()->Bitmap());
+  f->TileDown[3] = 1;
+
+  // What a handler sees at each processing point of the reset: the new
+  // origin and background at once, the board only at the last point.
+  std::vector<std::pair<std::string, int>> seen;
+  host_->on_poll = [&] {
+    const std::pair<std::string, int> now{f->AntiAliasLabel7->Caption(), f->Grid[3][3]};
+    if (seen.empty() || seen.back() != now) seen.push_back(now);
+  };
+  f->BoardSize = 4;
+  f->ResetBoard();
+  host_->on_poll = nullptr;
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"6 x 6", 21}, {"4 x 4", 21}, {"4 x 4", 15}}));
+
+  EXPECT_EQ(f->BoardLeft, f->AreaLeft + 298);
+  EXPECT_EQ(f->BoardTop, f->AreaTop + 88);
+  for (int x = 0; x < 6; ++x)
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(f->Grid[x][y], x < 4 && y < 4 ? y * 4 + x : six[x][y]) << x << "," << y;
+  EXPECT_EQ(f->TilePos[20], pos20);
+  for (int t = 0; t < 36; ++t) {
+    EXPECT_EQ(f->TileImage[t]->Visible(), t < 16) << t;
+    if (t < 16) EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * (t % 4), f->BoardTop + 51 * (t / 4)));
+  }
+  const game::Point origin{f->BoardLeft, f->BoardTop};
+  for (int i = 1; i <= 24; ++i) {
+    EXPECT_EQ(f->Led[i]->Visible(), game::LedInUse(i, 4)) << i;
+    const game::Point p = game::LedPosition(i, 4, origin);
+    if (game::LedInUse(i, 4)) EXPECT_EQ(At(f->Led[i]), std::make_pair(p.x, p.y)) << i;
+  }
+  EXPECT_EQ(f->TileDown[3], 0);
+  EXPECT_EQ(f->AntiAliasLabel8->Caption(), "36");  // the reset leaves the piece count
+
+  // Tints never add up: 4, then 5, then 4 again gives the first background.
+  const auto background4 = Pixels(f->Image98->Picture()->Bitmap());
+  EXPECT_NE(background4, background6);
+  f->BoardSize = 5;
+  f->LightsOn = 0;
+  f->ResetBoard();
+  // Lights off: all hidden, those of the size placed all the same.
+  for (int i = 1; i <= 24; ++i) EXPECT_FALSE(f->Led[i]->Visible()) << i;
+  const game::Point p5 = game::LedPosition(5, 5, {f->BoardLeft, f->BoardTop});
+  EXPECT_EQ(At(f->Led[5]), std::make_pair(p5.x, p5.y));
+  f->BoardSize = 4;
+  f->ResetBoard();
+  EXPECT_EQ(Pixels(f->Image98->Picture()->Bitmap()), background4);
+}
+
 TEST_F(FormTest, SettingsThatCannotBeWrittenLeaveTheExitGoingOn) {
   NewScreen();
   std::filesystem::create_directory(Dir() + "Tavra.ini");

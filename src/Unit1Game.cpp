@@ -55,7 +55,9 @@ void TForm1::Button8Click(TObject* /*Sender*/) {
 void TForm1::Button11Click(TObject* /*Sender*/) {
   if (!Playing || MoveBusy || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
-  if (Paused) {
+  // The faces let messages through while the game still runs: a pause
+  // clicked there is undone too, or the next game would start covered.
+  while (Paused) {
     Paused = 0;
     ShowLevelFaces();
   }

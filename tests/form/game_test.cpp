@@ -158,6 +158,25 @@ TEST_F(GameTest, APauseInsideTheStartCoversTheFreshDeal) {
   EXPECT_EQ(f->mesaj2->Caption(), "playing");
 }
 
+// A pause clicked while the end of a paused game brings the faces back must
+// not leave a pause behind: the next game would start covered.
+TEST_F(GameTest, APauseInsideTheEndOfAPausedGameIsUndone) {
+  TForm1* f = StartClassic4();
+  f->Button5Click(f->Button5);
+  f->Button8Click(f->Button8);
+  for (TControl* b : {f->Button11, f->Button8}) {
+    host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
+    host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
+  }
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Playing | f->Paused, 0);
+  EXPECT_EQ(f->mesaj2->Caption(), "finished");
+  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, t)) << t;
+  f->Button5Click(f->Button5);
+  EXPECT_EQ(f->Paused, 0);
+  EXPECT_TRUE(SameFace(7, 7));
+}
+
 TEST_F(GameTest, SolvingAGameBlinksAndAsksForTheRecordsName) {
   TForm1* f = StartClassic4();
   // A game on the solved board: two slides bring it back into order.

@@ -202,6 +202,11 @@ class TForm1 : public TForm {
   // A bar click or close request that arrives before start-up is complete
   // waits for it: the flags and the board are not yet set.
   bool StartupComplete = false;
+  // Set while a board reset lets messages through before its board is whole:
+  // what would deal, reset or cover the board, or open a screen over it,
+  // waits as it does during a move.
+  uint8_t ResetBusy = 0;
+  bool BoardBusy() const { return MoveBusy || ResetBusy; }
   std::vector<std::function<void()>> HeldInput;
   void HoldBarClicks();
   void RunHeldInput();

@@ -13,6 +13,7 @@ void TForm1::set66() { ResetBoardFor(6); }
 
 void TForm1::ResetBoardFor(int n) {
   const game::Point origin = game::BoardOrigin(n, AreaLeft, AreaTop);
+  ResetBusy = 1;
   BoardLeft = origin.x;
   BoardTop = origin.y;
 
@@ -54,6 +55,7 @@ void TForm1::ResetBoardFor(int n) {
   for (int t = 0; t < shown; ++t) TileImage[t]->BringToFront();
   if (ClassicStyle) Grid[n - 1][n - 1] = game::EmptyCell;
 
+  ResetBusy = 0;
   ProcessMessages();
 }
 

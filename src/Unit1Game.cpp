@@ -6,7 +6,7 @@
 TDateTime TForm1::GameClock() const { return Application->NowMs() / 86400000.0; }
 
 void TForm1::Button5Click(TObject* /*Sender*/) {
-  if (PanelOpen || MoveBusy || SolvedShow) return;
+  if (PanelOpen || BoardBusy() || SolvedShow) return;
   if (Playing && Paused) {
     StartTime = GameClock() - PauseTime + StartTime;
     Timer1->SetEnabled(true);
@@ -34,7 +34,7 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Button8Click(TObject* /*Sender*/) {
-  if (!Playing || MoveBusy || SolvedShow) return;
+  if (!Playing || BoardBusy() || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
   if (!Paused) {
     Timer1->SetEnabled(false);
@@ -53,7 +53,7 @@ void TForm1::Button8Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Button11Click(TObject* /*Sender*/) {
-  if (!Playing || MoveBusy || SolvedShow) return;
+  if (!Playing || BoardBusy() || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
   // The faces let messages through while the game still runs: a pause
   // clicked there is undone too, or the next game would start covered.

@@ -24,7 +24,7 @@ void TForm1::BuildHelpText() {
 }
 
 void TForm1::Button7Click(TObject* /*Sender*/) {
-  if (Playing || PanelOpen || Paused || MoveBusy || SolvedShow) return;
+  if (Playing || PanelOpen || Paused || BoardBusy() || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
   PanelOpen = 1;
   HideBoard();

@@ -3,7 +3,7 @@
 #include "game/options.h"
 
 void TForm1::Button2Click(TObject* /*Sender*/) {
-  if (Playing || PanelOpen || MoveBusy || SolvedShow) return;
+  if (Playing || PanelOpen || BoardBusy() || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
   const game::SizeStep next = game::NextSize(BoardSize, SizeStepUp);
   BoardSize = next.size;
@@ -14,7 +14,7 @@ void TForm1::Button2Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Button3Click(TObject* /*Sender*/) {
-  if (Playing || PanelOpen || MoveBusy || SolvedShow) return;
+  if (Playing || PanelOpen || BoardBusy() || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
   ClassicStyle = ClassicStyle ? 0 : 1;
   ShowPieceCount();

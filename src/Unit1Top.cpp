@@ -64,7 +64,7 @@ void TForm1::Button10Click(TObject* Sender) {
   if (Playing || Paused || PanelOpen) return;
   // A click is also refused during a move or the solved sequence; the
   // opening after a record (no sender) comes from inside them.
-  if (Sender && (MoveBusy || SolvedShow)) return;
+  if (Sender && (BoardBusy() || SolvedShow)) return;
   if (SoundOn) PlaySound(s3);
   PanelOpen = 1;
   HideBoard();

@@ -177,6 +177,29 @@ TEST_F(GameTest, APauseInsideTheEndOfAPausedGameIsUndone) {
   EXPECT_TRUE(SameFace(7, 7));
 }
 
+// A click that arrives while a board reset lets messages through, before
+// its board is whole, would deal a board that the reset then puts back in
+// order: a false "solved" and a false record. It is refused.
+TEST_F(GameTest, AStartInsideTheEndsResetIsRefused) {
+  TForm1* f = StartClassic4();
+  f->Button5Click(f->Button5);
+  auto click = [&](TControl* b) {
+    host_->PushMouseMove(b->Left() + 12, b->Top() + 12);
+    host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
+    host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
+  };
+  click(f->Button11);
+  click(f->Button5);
+  click(f->Button2);
+  Application->ProcessMessages();
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Playing, 0);
+  EXPECT_EQ(f->mesaj2->Caption(), "finished");
+  EXPECT_EQ(f->TopEntryPending | f->PanelOpen, 0);
+  EXPECT_EQ(f->BoardSize, 4);
+  EXPECT_EQ(f->AntiAliasLabel8->Caption(), "15");
+}
+
 TEST_F(GameTest, SolvingAGameBlinksAndAsksForTheRecordsName) {
   TForm1* f = StartClassic4();
   // A game on the solved board: two slides bring it back into order.

@@ -55,6 +55,8 @@ class TControl : public TComponent {
   // Called by the form; coordinates in the control's own pixels.
   virtual void MouseDown(TMouseButton b, TShiftState s, int x, int y);
   virtual void MouseUp(TMouseButton b, TShiftState s, int x, int y);
+  // The pointer moved while this control holds the mouse (a press on it).
+  virtual void MouseMove(TShiftState s, int x, int y) { (void)s; (void)x; (void)y; }
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void KeyDown(uint16_t& key, TShiftState s) { (void)key; (void)s; }

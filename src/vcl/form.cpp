@@ -198,9 +198,10 @@ void TForm::SetHovered(TControl* c) {
   if (c && hovered_ == c) c->MouseEnter();
 }
 
-void TForm::HandleMouseMove(TShiftState, int x, int y) {
+void TForm::HandleMouseMove(TShiftState s, int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
+  if (captured_) captured_->MouseMove(s, x - captured_->Left(), y - captured_->Top());
   TControl* c = ControlAt(x, y);
   if (c != hovered_) {
     SetHovered(c);

@@ -374,6 +374,15 @@ void ThtmlLite::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
   TControl::MouseUp(b, s, x, y);
 }
 
+// The selection follows the pointer while the button is held.
+void ThtmlLite::MouseMove(TShiftState, int x, int y) {
+  if (!selecting_) return;
+  const size_t at = PositionAt(x, y);
+  if (at == focus_) return;
+  focus_ = at;
+  Invalidate();
+}
+
 std::string ThtmlLite::SelText() {
   Layout();
   const size_t lo = std::min(anchor_, focus_), hi = std::max(anchor_, focus_);

@@ -52,6 +52,7 @@ class ThtmlLite : public TControl {
 
   void MouseDown(TMouseButton b, TShiftState s, int x, int y) override;
   void MouseUp(TMouseButton b, TShiftState s, int x, int y) override;
+  void MouseMove(TShiftState s, int x, int y) override;
   void MouseCaptureLost() override { selecting_ = false; }
 
   void SetBounds(int left, int top, int width, int height) override;

@@ -184,6 +184,14 @@ TEST_F(HtmlTest, APressAndDragSelectsTextAndANewPressClearsIt) {
   drag(at(runs[0], 2), at(runs[0], 2));
   EXPECT_EQ(h->SelText(), "");
   EXPECT_EQ(highlighted(), 0);
+
+  // While the button is held the selection follows the pointer.
+  form->HandleMouseDown(mbLeft, 0, at(runs[0], 0).first, at(runs[0], 0).second);
+  form->HandleMouseMove(ssLeft, at(runs[0], 3).first, at(runs[0], 3).second);
+  app->ProcessMessages();
+  EXPECT_EQ(h->SelText(), "one");
+  EXPECT_GT(highlighted(), 0);
+  form->HandleMouseUp(mbLeft, 0, at(runs[0], 3).first, at(runs[0], 3).second);
 }
 
 TEST_F(HtmlTest, PaintsOnlyInsideItsBoundsAndClipsTallText) {

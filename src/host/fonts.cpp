@@ -38,6 +38,7 @@ struct SizedFont {
   FT_Size size = nullptr;
   bool embolden = false;
   bool smooth = true;
+  bool bold = false;
   int ascent = 0, descent = 0;
   std::array<std::optional<Glyph>, 256> glyphs;
 };
@@ -104,6 +105,7 @@ class FontCache {
     font->face = face;
     font->embolden = embolden;
     font->smooth = spec.smooth;
+    font->bold = spec.bold;
     if (FT_New_Size(face, &font->size) != 0) return nullptr;
     FT_Activate_Size(font->size);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixel_height)) != 0) {
@@ -175,7 +177,10 @@ const Glyph& GlyphOf(SizedFont& font, unsigned char c) {
   FT_Face face = font.face;
   // Latin-1 bytes are the first 256 code points.
   FT_UInt index = FT_Get_Char_Index(face, c);
+  // The face's own hinting thins 1-bit bold stems to one pixel at small
+  // sizes; the auto-hinter keeps them two pixels wide, as a bold should be.
   FT_Int32 load = font.smooth ? FT_LOAD_DEFAULT : (FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME);
+  if (!font.smooth) load |= FT_LOAD_FORCE_AUTOHINT;
   if (FT_Load_Glyph(face, index, load) != 0) return g;
   if (font.embolden) FT_GlyphSlot_Embolden(face->glyph);
   if (FT_Render_Glyph(face->glyph, font.smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)

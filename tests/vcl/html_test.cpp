@@ -55,8 +55,8 @@ class HtmlTest : public VclTest {
     f.SetName(r.face);
     f.SetSize(r.points);
     f.SetBold(r.bold);
-    // Widths of 1-bit and smoothed glyphs differ by a pixel at most.
-    return std::max(host::TextWidth(f.Spec(false), r.text), host::TextWidth(f.Spec(true), r.text));
+    // Text below the default 8 points is smoothed, the rest 1-bit.
+    return host::TextWidth(f.Spec(r.points < 8), r.text);
   }
   ThtmlLite* h;
 };

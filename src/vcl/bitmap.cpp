@@ -46,6 +46,7 @@ void TBitmap::Assign(const TBitmap& src) {
 }
 
 uint32_t TBitmap::PixelRGB(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   const uint8_t* p = ScanLine(y) + x * 3;
   return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }

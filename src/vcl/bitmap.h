@@ -35,7 +35,7 @@ class TBitmap : public TObject {
   void Assign(const TBitmap& src);
 
   // The transparent colour of the transparency rule: the bottom-left pixel,
-  // as 0x00RRGGBB. Undefined for an empty bitmap.
+  // as 0x00RRGGBB; 0 for an empty bitmap or a pixel outside it.
   uint32_t BottomLeftRGB() const;
   uint32_t PixelRGB(int x, int y) const;
 

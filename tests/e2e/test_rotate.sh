@@ -20,7 +20,13 @@ for x in 0 1 2 3; do
 done
 
 xdotool mousemove --sync 435 257 mousedown 1 mousemove --sync 460 258 mousemove --sync 485 259 mouseup 1
-sleep 0.5
+# Wait for the move's last picture: the light above column 0 goes out.
+for i in $(seq 30); do
+  sleep 0.1
+  after=$(e2e_shot after) || exit 1
+  [ "$(at "$after" $(above 0))" != $LIT ] && break
+done
+sleep 0.2  # and the repaint that follows the lights
 after=$(e2e_shot after) || exit 1
 e2e_keep "$after" after
 for x in 0 1 2 3; do

@@ -15,6 +15,7 @@ win=$(e2e_wait_window) || exit 1
 geometry=$(e2e_geometry "$win")
 [ "$geometry" = "0 0 $W $H" ] || e2e_fail "window at $geometry, not the whole screen"
 
+tile_in_gap() { e2e_pixel "$1" rect $((362 + 74)) $((289 + 69)) 4 4 1D558C >/dev/null; }
 black_in() { e2e_pixel "$1" count $2 000000; }
 card_shown() { [ "$(black_in "$1" "$CARD")" -lt $((300 * 190 / 2)) ]; }
 area_shown() { e2e_area_shown "$1" 112 144; }
@@ -58,20 +59,19 @@ exit_shot=
 for i in $(seq 100); do
   e2e_game_running || break
   shot=$(e2e_shot poll) || exit 1
-  if card_shown "$shot" && black_around "$shot" "$CARD"; then
+  # The card comes to the front a moment before its tile does.
+  if card_shown "$shot" && black_around "$shot" "$CARD" && tile_in_gap "$shot"; then
     e2e_keep "$shot" exit
     exit_shot=$WORK/exit.xwd
     break
   fi
 done
-[ -n "$exit_shot" ] || e2e_fail "the title card was not shown alone during the exit"
+[ -n "$exit_shot" ] || e2e_fail "the title card with its tile in the gap was not shown alone during the exit"
 # The card as start-up showed it, but for the column where its tile slid
-# (a start-up shot may have caught the slide): the tile now fills its gap.
+# (a start-up shot may have caught the slide).
 differ=$(($(e2e_pixel "$exit_shot" diff 362 289 70 190 "$WORK/title.xwd") +
   $(e2e_pixel "$exit_shot" diff 474 289 188 190 "$WORK/title.xwd")))
 [ "$differ" = 0 ] || e2e_fail "the title card at exit differs from start-up's in $differ pixels"
-e2e_pixel "$exit_shot" rect $((362 + 74)) $((289 + 69)) 4 4 1D558C >/dev/null ||
-  e2e_fail "the title tile is not in its gap at exit"
 
 e2e_wait_exit 10
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"

@@ -188,6 +188,8 @@ class TForm1 : public TForm {
 
  private:
   void SetOptions(const game::Settings& s);
+  // Place, show and bring to front: how every element of a layout appears.
+  static void Place(TControl* c, int left, int top);
   void ResetBoardFor(int n);
   void PutFaces(int level);
   void ShiftLine(int32_t dir, int x, int y);

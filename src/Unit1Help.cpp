@@ -29,26 +29,11 @@ void TForm1::Button7Click(TObject* /*Sender*/) {
   PanelOpen = 1;
   HideBoard();
   const int W = Screen->Width();
-  htmlLite1->SetTop(AreaTop + 37);
-  htmlLite1->SetLeft(AreaLeft + 204);
-  htmlLite1->Show();
-  htmlLite1->BringToFront();
-  inch->SetLeft(W / 2 - 12);
-  inch->SetTop(AreaTop + 350);
-  inch->Show();
-  inch->BringToFront();
-  Label11->SetLeft(AreaLeft + 204);
-  Label11->SetTop(AreaTop + 290);
-  Label11->Show();
-  Label11->BringToFront();
-  LbSpeedButton1->SetLeft(W / 2 - 130);
-  LbSpeedButton1->SetTop(AreaTop + 290);
-  LbSpeedButton1->Show();
-  LbSpeedButton1->BringToFront();
-  LbSpeedButton2->SetLeft(W / 2 - 27);
-  LbSpeedButton2->SetTop(AreaTop + 290);
-  LbSpeedButton2->Show();
-  LbSpeedButton2->BringToFront();
+  Place(htmlLite1, AreaLeft + 204, AreaTop + 37);
+  Place(inch, W / 2 - 12, AreaTop + 350);
+  Place(Label11, AreaLeft + 204, AreaTop + 290);
+  Place(LbSpeedButton1, W / 2 - 130, AreaTop + 290);
+  Place(LbSpeedButton2, W / 2 - 27, AreaTop + 290);
   ProcessMessages();
 }
 

@@ -1,17 +1,12 @@
 // Start-up, the window's layout, and the exit action.
 #include "Unit1.h"
 
-namespace {
-
-// Place, show and bring to front: one row of the layout.
-void Place(TControl* c, int left, int top) {
+void TForm1::Place(TControl* c, int left, int top) {
   c->SetLeft(left);
   c->SetTop(top);
   c->Show();
   c->BringToFront();
 }
-
-}  // namespace
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
   const int W = Screen->Width();

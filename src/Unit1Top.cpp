@@ -69,14 +69,8 @@ void TForm1::Button10Click(TObject* Sender) {
   PanelOpen = 1;
   HideBoard();
   const int M = Screen->Width() / 2;
-  sag->SetLeft(M - 196);
-  sag->SetTop(AreaTop + 61);
-  inch->SetLeft(M - 12);
-  inch->SetTop(AreaTop + 350);
-  sag->Show();
-  sag->BringToFront();
-  inch->Show();
-  inch->BringToFront();
+  Place(sag, M - 196, AreaTop + 61);
+  Place(inch, M - 12, AreaTop + 350);
 
   for (int row = 2; row <= 12; row += 2) sag->ColorRow(row, 0x573302);
   for (int row = 1; row <= 11; row += 2) sag->ColorRow(row, 0x603704);
@@ -89,26 +83,14 @@ void TForm1::Button10Click(TObject* Sender) {
   sag->FontFixedCol(0)->SetBold(true);
   sag->FontFixedCol(0)->SetColor(0xF7CE66);
 
-  Label8->SetLeft(M - 30);
-  Label8->SetTop(AreaTop + 31);
-  Label8->Show();
-  Label8->BringToFront();
+  Place(Label8, M - 30, AreaTop + 31);
   if (TopEntryPending) {
-    Memo1->SetLeft(M - 60);
-    Memo1->SetTop(AreaTop + 326);
-    Memo1->Show();
-    Memo1->BringToFront();
+    Place(Memo1, M - 60, AreaTop + 326);
     Memo1->SetFocus();
     Memo1->SelectAll();
-    Label9->SetLeft(M - 90);
-    Label9->SetTop(AreaTop + 326);
-    Label9->Show();
-    Label9->BringToFront();
+    Place(Label9, M - 90, AreaTop + 326);
   }
-  inch->SetLeft(M - 12);
-  inch->SetTop(AreaTop + 350);
-  inch->Show();
-  inch->BringToFront();
+  Place(inch, M - 12, AreaTop + 350);
   ProcessMessages();
 }
 

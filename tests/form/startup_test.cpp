@@ -29,7 +29,9 @@ TEST_F(FormTest, StartupEndsWithSolvedBoardAndNoGame) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(f->Grid[x][y], y * 5 + x);
   for (int t = 0; t < 36; ++t) {
     EXPECT_EQ(f->TileImage[t]->Visible(), t < 25) << t;
-    if (t < 25) EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * (t % 5), f->BoardTop + 51 * (t / 5)));
+    if (t < 25) {
+      EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * (t % 5), f->BoardTop + 51 * (t / 5)));
+    }
   }
   for (int i = 1; i <= 24; ++i) EXPECT_EQ(f->Led[i]->Visible(), i % 6 != 0) << i;
   // The start-up sound alone, and no file written.
@@ -283,13 +285,17 @@ TEST_F(FormTest, AResetToAnotherSizeRebuildsOnlyTheBoard) {
   EXPECT_EQ(f->TilePos[20], pos20);
   for (int t = 0; t < 36; ++t) {
     EXPECT_EQ(f->TileImage[t]->Visible(), t < 16) << t;
-    if (t < 16) EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * (t % 4), f->BoardTop + 51 * (t / 4)));
+    if (t < 16) {
+      EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * (t % 4), f->BoardTop + 51 * (t / 4)));
+    }
   }
   const game::Point origin{f->BoardLeft, f->BoardTop};
   for (int i = 1; i <= 24; ++i) {
     EXPECT_EQ(f->Led[i]->Visible(), game::LedInUse(i, 4)) << i;
     const game::Point p = game::LedPosition(i, 4, origin);
-    if (game::LedInUse(i, 4)) EXPECT_EQ(At(f->Led[i]), std::make_pair(p.x, p.y)) << i;
+    if (game::LedInUse(i, 4)) {
+      EXPECT_EQ(At(f->Led[i]), std::make_pair(p.x, p.y)) << i;
+    }
   }
   EXPECT_EQ(f->TileDown[3], 0);
   EXPECT_EQ(f->AntiAliasLabel8->Caption(), "36");  // the reset leaves the piece count

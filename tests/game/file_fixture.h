@@ -2,7 +2,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,20 @@ class GameFileTest : public testing::Test {
   Container Get() const {
     std::ifstream in(path_, std::ios::binary);
     return Container(std::istreambuf_iterator<char>(in), {});
+  }
+  // A socket under the file's name: there and no folder, yet open() refuses
+  // it, root or not. Its descriptor (close it when done), or -1.
+  int BindSocket() const {
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (sock < 0 || path_.size() >= sizeof addr.sun_path) return -1;
+    std::copy(path_.begin(), path_.end(), addr.sun_path);
+    if (bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      close(sock);
+      return -1;
+    }
+    return sock;
   }
   size_t FolderEntries() const {
     return size_t(std::distance(std::filesystem::directory_iterator(dir_), {}));

@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -92,13 +90,8 @@ TEST_F(SettingsFile, ReadsFirstNineBytes) {
 
 TEST_F(SettingsFile, PresentButUnreadableKeepsPresetsAndTrue) {
   // A socket is present and no folder, yet open() refuses it (root or not).
-  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  const int sock = BindSocket();
   ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  ASSERT_LT(path_.size(), sizeof addr.sun_path);
-  std::copy(path_.begin(), path_.end(), addr.sun_path);
-  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   Settings s{6, 2, 0, 0, 0, 0};
   EXPECT_TRUE(ReadSettingsFile(path_, s));
   EXPECT_EQ(s, SettingsPresets());

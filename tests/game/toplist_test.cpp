@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace game {
@@ -223,13 +221,8 @@ TEST_F(TopFile, ReadFailures) {
   fs::remove(path_);
 
   // A socket exists and is no folder, yet cannot be opened.
-  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  const int sock = BindSocket();
   ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  ASSERT_LT(path_.size(), sizeof addr.sun_path);
-  std::copy(path_.begin(), path_.end(), addr.sun_path);
-  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   EXPECT_FALSE(ReadTopFile(path_, bytes)) << "a socket";
   close(sock);
   EXPECT_EQ(bytes, "kept");

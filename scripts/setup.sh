@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-apps
+  # The error box is drawn with the X server's core fonts; without them it cannot open.
+  xfonts-base
 )
 
 missing=()

@@ -7,6 +7,12 @@
 #include "host/fonts.h"
 #include "types.h"
 
+// "MS Sans Serif" is a bitmap face: it has the sizes 8, 10, 12, 14, 18 and 24
+// points only and shows any other request at the nearest of them (below 8 at
+// 8, above 24 at 24, halfway at the smaller). Other faces scale to any size.
+bool IsBitmapFace(const std::string& name);
+int ShownPoints(const std::string& name, int points);
+
 class TFont {
  public:
   const std::string& Name() const { return name_; }
@@ -23,8 +29,9 @@ class TFont {
 
   std::function<void()> OnChange;
 
-  // What the text rasteriser needs to draw this font.
-  host::FontSpec Spec(bool smooth) const { return {name_, height_, bold_, smooth}; }
+  // What the text rasteriser needs to draw this font, at the size the face
+  // shows it.
+  host::FontSpec Spec(bool smooth) const;
 
  private:
   void Changed() {

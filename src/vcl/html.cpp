@@ -228,16 +228,17 @@ int ThtmlLite::Points(int html_size) const {
   return static_cast<int>(std::lround(font_size_ * kTwelfths[std::clamp(html_size, 1, 7) - 1] / 12.0));
 }
 
-// Small sizes read better smoothed; from the default size up the text is
-// 1-bit, as the plain labels are.
-bool ThtmlLite::Smooth(int points) const { return points < font_size_; }
+// Small sizes of a scalable face read better smoothed; from the default size
+// up the text is 1-bit, as the plain labels are. A bitmap face has no
+// smoothing at any size.
+bool ThtmlLite::Smooth(const Run& r) const { return !IsBitmapFace(r.face) && r.points < font_size_; }
 
 host::FontSpec ThtmlLite::Spec(const Run& r) const {
   TFont f;
   f.SetName(r.face);
   f.SetSize(r.points);
   f.SetBold(r.bold);
-  return f.Spec(Smooth(r.points));
+  return f.Spec(Smooth(r));
 }
 
 const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
@@ -263,7 +264,8 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
     };
     auto make = [&](const Piece& piece) {
       Item it;
-      it.run = {piece.text, 0, 0, Points(piece.style.size), piece.style.bold > 0, piece.style.face};
+      const int points = ShownPoints(piece.style.face, Points(piece.style.size));
+      it.run = {piece.text, 0, 0, points, piece.style.bold > 0, piece.style.face};
       host::FontSpec spec = Spec(it.run);
       host::TextMask m = host::RenderText(spec, "");
       it.width = host::TextWidth(spec, piece.text);
@@ -416,7 +418,7 @@ void ThtmlLite::Paint(TCanvas& canvas) {
     for (const Run& r : runs) masks_.push_back(host::RenderText(Spec(r), r.text));
   }
   for (size_t i = 0; i < runs.size(); ++i)
-    inside.DrawTextMask(box.Left + runs[i].x, box.Top + runs[i].y, masks_[i], font_color_, Smooth(runs[i].points));
+    inside.DrawTextMask(box.Left + runs[i].x, box.Top + runs[i].y, masks_[i], font_color_, Smooth(runs[i]));
 
   // The selection: highlighted across the height of each line it covers.
   const size_t lo = std::min(anchor_, focus_), hi = std::max(anchor_, focus_);
@@ -430,6 +432,6 @@ void ThtmlLite::Paint(TCanvas& canvas) {
                       x + PrefixWidth(r, to - run_start_[r]), box.Top + line.bottom};
       TCanvas selected(canvas.Pixels(), canvas.Width(), canvas.Height(), Intersect(sel, inside.Clip()));
       selected.FillRect(sel, clHighlight);
-      selected.DrawTextMask(x, box.Top + runs[r].y, masks_[r], clHighlightText, Smooth(runs[r].points));
+      selected.DrawTextMask(x, box.Top + runs[r].y, masks_[r], clHighlightText, Smooth(runs[r]));
     }
 }

@@ -41,7 +41,7 @@ class ThtmlLite : public TControl {
   struct Run {
     std::string text;
     int x = 0, y = 0;
-    int points = 8;
+    int points = 8;  // as shown: a bitmap face's nearest size
     bool bold = false;
     std::string face;
   };
@@ -61,7 +61,7 @@ class ThtmlLite : public TControl {
  private:
   void Relayout();
   int Points(int html_size) const;  // of an HTML font size 1 to 7
-  bool Smooth(int points) const;
+  bool Smooth(const Run& r) const;
   host::FontSpec Spec(const Run& r) const;
   // The text position nearest to a point inside the control, counted in
   // characters over all runs.

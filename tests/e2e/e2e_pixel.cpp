@@ -8,6 +8,8 @@
 //                                                 1 and the first mismatch
 //   e2e_pixel FILE diff X Y W H OTHER          -> how many pixels of the
 //                                                 rectangle differ in OTHER
+//   e2e_pixel FILE rows X Y W H RRGGBB [TOL]   -> per row of the rectangle,
+//                                                 top down, how many match
 // TOL is the largest difference allowed per channel (default 0); a 16-bit
 // screen needs about 8.
 #include <cstdint>
@@ -84,7 +86,7 @@ bool Near(uint32_t a, uint32_t b, int tol) {
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_pixel FILE size | at X Y... | count X Y W H RRGGBB [TOL] | "
-               "rect X Y W H RRGGBB [TOL] | diff X Y W H OTHER\n");
+               "rect X Y W H RRGGBB [TOL] | rows X Y W H RRGGBB [TOL] | diff X Y W H OTHER\n");
   return 2;
 }
 
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if ((cmd == "count" || cmd == "rect") && (argc == 8 || argc == 9)) {
+  if ((cmd == "count" || cmd == "rect" || cmd == "rows") && (argc == 8 || argc == 9)) {
     const int x0 = std::atoi(argv[3]), y0 = std::atoi(argv[4]);
     const int w = std::atoi(argv[5]), h = std::atoi(argv[6]);
     const uint32_t want = static_cast<uint32_t>(std::strtoul(argv[7], nullptr, 16));
@@ -126,15 +128,19 @@ int main(int argc, char** argv) {
       return 2;
     }
     long matches = 0;
-    for (int y = y0; y < y0 + h; ++y)
+    for (int y = y0; y < y0 + h; ++y) {
+      long row = 0;
       for (int x = x0; x < x0 + w; ++x) {
         if (Near(at(x, y), want, tol)) {
-          ++matches;
+          ++row;
         } else if (cmd == "rect") {
           std::printf("(%d, %d) is %06X, not %06X\n", x, y, at(x, y), want);
           return 1;
         }
       }
+      if (cmd == "rows") std::printf("%ld\n", row);
+      matches += row;
+    }
     if (cmd == "count") std::printf("%ld\n", matches);
     return 0;
   }

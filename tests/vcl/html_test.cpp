@@ -66,10 +66,11 @@ TEST_F(HtmlTest, HelpTextLaysOutCentredTitleAndWrappedParagraphs) {
   const auto& runs = h->Layout();
   ASSERT_FALSE(runs.empty());
 
+  // Size 1 of the bitmap face shows at its smallest size, 8 points.
   const ThtmlLite::Run& title = runs[0];
   EXPECT_EQ(title.text, "Tavra PUZZLE version 1.0");
   EXPECT_TRUE(title.bold);
-  EXPECT_EQ(title.points, 5);
+  EXPECT_EQ(title.points, 8);
   EXPECT_EQ(title.face, "MS Sans Serif");
   EXPECT_NEAR(title.x, (392 - Width(title)) / 2, 2) << "centred";
   EXPECT_GE(title.y, 5);
@@ -79,10 +80,10 @@ TEST_F(HtmlTest, HelpTextLaysOutCentredTitleAndWrappedParagraphs) {
   const ThtmlLite::Run& game = runs[1];
   EXPECT_EQ(game.text.rfind("\xA0 Slide the", 0), 0u) << game.text;
   EXPECT_EQ(game.x, 10);
-  EXPECT_EQ(game.points, 5);
+  EXPECT_EQ(game.points, 8);
   EXPECT_FALSE(game.bold);
 
-  int lines = 1, last_small = 0, first_default = -1;
+  int lines = 1, game_end = -1, play_start = -1;
   for (size_t i = 0; i < runs.size(); ++i) {
     const auto& r = runs[i];
     SCOPED_TRACE(r.text);
@@ -92,14 +93,15 @@ TEST_F(HtmlTest, HelpTextLaysOutCentredTitleAndWrappedParagraphs) {
       EXPECT_GT(r.y, runs[i - 1].y);
       ++lines;
     }
-    if (r.points == 5) last_small = r.y;
-    if (r.points == 8 && first_default < 0) first_default = r.y;
+    if (r.text.find("ahead.") != std::string::npos) game_end = r.y;
+    if (r.text.rfind("\xA0 A paused", 0) == 0) play_start = r.y;
     if (r.text == "Fifteens" || r.text == "modern") {
       EXPECT_TRUE(r.bold);
     }
   }
   EXPECT_GE(lines, 7);
-  EXPECT_GT(first_default - last_small, 2 * 8) << "a blank line between paragraphs";
+  ASSERT_GE(game_end, 0);
+  EXPECT_GT(play_start - game_end, 2 * 11) << "a blank line between paragraphs";
   EXPECT_LT(runs.back().y, 240) << "the help text fits";
 
   // Every word is there once, in order: wrapping broke no word.
@@ -111,16 +113,74 @@ TEST_F(HtmlTest, HelpTextLaysOutCentredTitleAndWrappedParagraphs) {
   EXPECT_EQ(std::count(words.begin(), words.end(), "\xA0"), 2);
 }
 
-TEST_F(HtmlTest, FontSizesAreTwelfthsOfTheDefaultSize) {
+TEST_F(HtmlTest, TheBitmapFaceShowsOnlyItsOwnSizes) {
+  // Requested points -> shown: below 8 at 8, above 24 at 24, otherwise the
+  // nearest size, the smaller one halfway between two.
   struct Case {
-    int def_size, html_size, points;
-  } cases[] = {{8, 1, 5}, {8, 2, 7}, {8, 3, 8}, {8, 4, 9}, {8, 5, 12}, {8, 6, 16}, {8, 7, 24}, {10, 1, 7}, {12, 3, 12}};
+    int asked, shown;
+  } cases[] = {{1, 8},   {5, 8},   {7, 8},   {8, 8},   {9, 8},   {10, 10}, {11, 10}, {12, 12}, {13, 12},
+               {14, 14}, {15, 14}, {16, 14}, {17, 18}, {18, 18}, {20, 18}, {21, 18}, {22, 24}, {24, 24},
+               {36, 24}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownPoints("MS Sans Serif", c.asked), c.shown) << c.asked;
+    EXPECT_EQ(ShownPoints("Arial", c.asked), c.asked) << "a scalable face, " << c.asked;
+  }
+  // A label's font shows the same size: 5 points draw as 8.
+  TFont five, eight;
+  five.SetSize(5);
+  eight.SetSize(8);
+  EXPECT_EQ(five.Spec(false), eight.Spec(false));
+  five.SetName("Arial");
+  eight.SetName("Arial");
+  EXPECT_LT(five.Spec(false).pixel_height, eight.Spec(false).pixel_height);
+}
+
+TEST_F(HtmlTest, FontSizesAreTwelfthsOfTheDefaultSize) {
+  // HTML size -> points: twelfths of the default size for a scalable face,
+  // then the bitmap face's nearest size of its own.
+  struct Case {
+    int def_size, html_size, scaled, bitmap;
+  } cases[] = {{8, 1, 5, 8},   {8, 2, 7, 8},   {8, 3, 8, 8},    {8, 4, 9, 8},   {8, 5, 12, 12},
+               {8, 6, 16, 14}, {8, 7, 24, 24}, {10, 1, 7, 8},   {10, 4, 12, 12}, {10, 5, 15, 14},
+               {10, 6, 20, 18}, {10, 7, 30, 24}, {12, 3, 12, 12}, {13, 2, 11, 10}};
   for (const Case& c : cases) {
     h->SetDefFontSize(c.def_size);
-    h->LoadFromString("<p><font size=\"" + std::to_string(c.html_size) + "\">x</font></p>");
-    ASSERT_EQ(h->Layout().size(), 1u);
-    EXPECT_EQ(h->Layout()[0].points, c.points) << c.def_size << " " << c.html_size;
+    const std::string size = std::to_string(c.html_size);
+    for (const auto& [face, points] : {std::pair{"Arial", c.scaled}, {"MS Sans Serif", c.bitmap}}) {
+      h->LoadFromString("<p><font face=\"" + std::string(face) + "\" size=\"" + size + "\">x</font></p>");
+      ASSERT_EQ(h->Layout().size(), 1u);
+      EXPECT_EQ(h->Layout()[0].points, points) << face << " " << c.def_size << " " << c.html_size;
+    }
   }
+}
+
+TEST_F(HtmlTest, TheBitmapFaceIsDrawnUnsmoothedAtEverySize) {
+  h->SetBounds(0, 0, 200, 100);
+  // The pixels of one line of text, and whether any lies between the text
+  // colour and the background.
+  auto draw = [&](const std::string& face, int size, bool& blended) {
+    h->LoadFromString("<p><font face=\"" + face + "\" size=\"" + std::to_string(size) +
+                      "\">Help: objectives</font></p>");
+    app->ProcessMessages();
+    std::vector<uint32_t> pixels;
+    blended = false;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const uint32_t p = host.Pixel(x, y);
+        pixels.push_back(p);
+        blended |= p != ColorToRGB(kText) && p != ColorToRGB(kBack);
+      }
+    return pixels;
+  };
+  bool blended = false;
+  const std::vector<uint32_t> small = draw("MS Sans Serif", 1, blended);
+  EXPECT_FALSE(blended) << "size 1 of the bitmap face is 1-bit";
+  EXPECT_EQ(small, draw("MS Sans Serif", 3, blended)) << "size 1 draws exactly as the default 8 points";
+  EXPECT_FALSE(blended);
+  draw("MS Sans Serif", 6, blended);
+  EXPECT_FALSE(blended) << "at 14 points too";
+  draw("Arial", 1, blended);
+  EXPECT_TRUE(blended) << "a scalable face below the default size stays smoothed";
 }
 
 TEST_F(HtmlTest, EntitiesAndWhiteSpace) {

@@ -1,9 +1,40 @@
 #include "game/shuffle.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace game {
+namespace {
+
+// True when the deal list, read as a permutation of 0 .. size-1, is odd.
+bool IsOdd(const std::vector<int32_t>& deal) {
+  const size_t count = deal.size();
+  std::vector<bool> seen(count, false);
+  size_t cycles = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (seen[i]) continue;
+    ++cycles;
+    for (size_t j = i; !seen[j]; j = size_t(deal[j])) seen[j] = true;
+  }
+  return (count - cycles) % 2 == 1;
+}
+
+// Rotations of a line of odd length are even permutations, so on an
+// odd-sized board they reach only the even arrangements: one fixed exchange
+// turns an odd deal into an even one without a further draw. The first two
+// cells, or the second and third when the first pair would undo the deal.
+void MakeEven(std::vector<int32_t>& deal) {
+  if (deal.size() < 3 || !IsOdd(deal)) return;
+  std::swap(deal[0], deal[1]);
+  // A permutation of 0 .. size-1 in ascending order is the solved board.
+  if (std::is_sorted(deal.begin(), deal.end())) {
+    std::swap(deal[0], deal[1]);
+    std::swap(deal[1], deal[2]);
+  }
+}
+
+}  // namespace
 
 void Deal(Grid& grid, int n, bool classic, const Draw& draw) {
   if (n < 1 || n > MaxBoard) return;
@@ -20,6 +51,7 @@ void Deal(Grid& grid, int n, bool classic, const Draw& draw) {
       if (a < 0 || a >= count || b < 0 || b >= count) continue;
       std::swap(deal[size_t(a)], deal[size_t(b)]);
     }
+    if (n % 2 == 1) MakeEven(deal);
   }
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) grid[x][y] = deal[size_t(y * n + x)];

@@ -16,7 +16,8 @@ constexpr int ModernExchanges = 247;
 constexpr int ClassicSteps = 1543;
 
 // Fills cells 0..n-1 of the grid with a deal from the solved order: the
-// modern style by 247 exchanges of two drawn entries, the classic style by
+// modern style by 247 exchanges of two drawn entries (on an odd-sized board
+// then made even, so that the rotations can solve it), the classic style by
 // 1543 drawn steps of the empty cell (0 up, 1 right, 2 down, 3 left; a step
 // off the board changes nothing).
 void Deal(Grid& grid, int n, bool classic, const Draw& draw);

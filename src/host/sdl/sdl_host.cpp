@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -74,8 +75,21 @@ SdlHost::SdlHost() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A puzzle left open should not keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  video_ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-  if (!video_ok_) std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    video_problem_ = std::string("cannot start the video system: ") + SDL_GetError();
+    return;
+  }
+  // With no display that answers, SDL falls back to a driver that draws
+  // into memory: the game would run on, unseen and unending.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "offscreen" || name == "dummy" || name == "evdev") {
+    const char* display = std::getenv("DISPLAY");
+    video_problem_ = "no display to show the game on (video driver \"" + name + "\", DISPLAY \"" +
+                     (display ? display : "") + "\")";
+    return;
+  }
+  video_ok_ = true;
 }
 
 SdlHost::~SdlHost() {

@@ -19,6 +19,10 @@ class SdlHost : public Host {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
+  // Empty when the video system runs on a display the player can see; else
+  // what stands in the way, for one line on standard error.
+  const std::string& VideoProblem() const { return video_problem_; }
+
   int ScreenWidth() override;
   int ScreenHeight() override;
   int BitsPerPixel() override;
@@ -53,6 +57,7 @@ class SdlHost : public Host {
   bool OpenAudio();
 
   bool video_ok_ = false;
+  std::string video_problem_;
   SDL_Window* window_ = nullptr;
   bool stay_on_top_ = false;
   std::vector<uint32_t> pixels_;

@@ -52,16 +52,6 @@ struct FaceFile {
   }
 };
 
-struct SpecKey {
-  std::string family;
-  int pixel_height;
-  bool bold, smooth;
-  bool operator<(const SpecKey& o) const {
-    return std::tie(family, pixel_height, bold, smooth) <
-           std::tie(o.family, o.pixel_height, o.bold, o.smooth);
-  }
-};
-
 class FontCache {
  public:
   ~FontCache() {
@@ -70,28 +60,27 @@ class FontCache {
     if (library_) FT_Done_FreeType(library_);
   }
 
-  // The font for a spec, or null when no face can be opened at all.
-  SizedFont* Get(const FontSpec& spec) {
-    SpecKey key{spec.family, spec.pixel_height, spec.bold, spec.smooth};
+  // The font for a key, or null when no face can be opened at all.
+  SizedFont* Get(const FontKey& key) {
     auto it = sized_.find(key);
     if (it != sized_.end()) return it->second.get();
-    std::unique_ptr<SizedFont> font = Open(spec);
+    std::unique_ptr<SizedFont> font = Open(key);
     return sized_.emplace(key, std::move(font)).first->second.get();
   }
 
   std::mutex mutex;
 
  private:
-  std::unique_ptr<SizedFont> Open(const FontSpec& spec) {
-    if (spec.pixel_height <= 0) return nullptr;
+  std::unique_ptr<SizedFont> Open(const FontKey& key) {
+    if (key.pixel_height <= 0) return nullptr;
     if (!library_ && FT_Init_FreeType(&library_) != 0) {
       library_ = nullptr;
       return nullptr;
     }
     FT_Face face = nullptr;
     bool embolden = false;
-    for (const std::string& family : {MappedFamily(spec.family), std::string("sans-serif")}) {
-      std::optional<FaceFile> file = Match(family, spec.bold);
+    for (const std::string& family : {MappedFamily(key.family), std::string("sans-serif")}) {
+      std::optional<FaceFile> file = Match(family, key.bold);
       if (!file) continue;
       face = FaceFor(*file);
       if (face) {
@@ -104,11 +93,11 @@ class FontCache {
     auto font = std::make_unique<SizedFont>();
     font->face = face;
     font->embolden = embolden;
-    font->smooth = spec.smooth;
-    font->bold = spec.bold;
+    font->smooth = key.smooth;
+    font->bold = key.bold;
     if (FT_New_Size(face, &font->size) != 0) return nullptr;
     FT_Activate_Size(font->size);
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixel_height)) != 0) {
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixel_height)) != 0) {
       FT_Done_Size(font->size);
       return nullptr;
     }
@@ -160,7 +149,7 @@ class FontCache {
 
   FT_Library library_ = nullptr;
   std::map<FaceFile, FT_Face> faces_;
-  std::map<SpecKey, std::unique_ptr<SizedFont>> sized_;
+  std::map<FontKey, std::unique_ptr<SizedFont>> sized_;
 };
 
 FontCache& Cache() {
@@ -232,11 +221,11 @@ Layout LayOut(SizedFont& font, const std::string& text) {
 
 }  // namespace
 
-TextMask RenderText(const FontSpec& spec, const std::string& text) {
+TextMask RenderText(const FontKey& key, const std::string& text) {
   FontCache& cache = Cache();
   std::lock_guard lock(cache.mutex);
   TextMask mask;
-  SizedFont* font = cache.Get(spec);
+  SizedFont* font = cache.Get(key);
   if (!font) return mask;
   Layout layout = LayOut(*font, text);
   mask.ascent = font->ascent;
@@ -263,10 +252,10 @@ TextMask RenderText(const FontSpec& spec, const std::string& text) {
   return mask;
 }
 
-int TextWidth(const FontSpec& spec, const std::string& text) {
+int TextWidth(const FontKey& key, const std::string& text) {
   FontCache& cache = Cache();
   std::lock_guard lock(cache.mutex);
-  SizedFont* font = cache.Get(spec);
+  SizedFont* font = cache.Get(key);
   return font ? LayOut(*font, text).width : 0;
 }
 

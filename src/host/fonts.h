@@ -8,12 +8,12 @@
 
 namespace host {
 
-struct FontSpec {
+struct FontKey {
   std::string family;     // e.g. "Arial", "MS Sans Serif"; mapped by fontconfig
   int pixel_height = 11;  // character height in pixels (the em size)
   bool bold = false;
   bool smooth = true;     // anti-aliased; false gives 1-bit glyphs
-  bool operator==(const FontSpec&) const = default;
+  auto operator<=>(const FontKey&) const = default;
 };
 
 // One line of text as a coverage mask: alpha 0..255 per pixel, row-major.
@@ -29,9 +29,9 @@ struct TextMask {
 
 // Renders one line of 8-bit text (Latin-1 bytes). Never fails: a missing
 // face falls back to any sans face, and with no face at all the mask is empty.
-TextMask RenderText(const FontSpec& spec, const std::string& text);
+TextMask RenderText(const FontKey& key, const std::string& text);
 
 // Width in pixels that RenderText would give, without drawing.
-int TextWidth(const FontSpec& spec, const std::string& text);
+int TextWidth(const FontKey& key, const std::string& text);
 
 }  // namespace host

@@ -83,7 +83,7 @@ void TCanvas::DrawTextMask(int x, int y, const host::TextMask& m, TColor color, 
 
 void TCanvas::DrawText(const TRect& box, const std::string& text, const TFont& font, bool smooth, int halign,
                        int valign) {
-  host::TextMask m = host::RenderText(font.Spec(smooth), text);
+  host::TextMask m = host::RenderText(font.Key(smooth), text);
   int x, y;
   AlignText(box, m, font, halign, valign, x, y);
   DrawTextMask(x, y, m, font.Color(), smooth);
@@ -99,8 +99,9 @@ void TCanvas::Blend(const TRect& r, TColor tint, int t) {
     uint32_t* row = pixels_ + static_cast<size_t>(y) * width_;
     for (int x = c.Left; x < c.Right; ++x) {
       uint32_t p = row[x];
-      uint32_t r = (tr + t * (p >> 16)) / 100, g = (tg + t * ((p >> 8) & 0xFF)) / 100, b = (tb + t * (p & 0xFF)) / 100;
-      row[x] = (r << 16) | (g << 8) | b;
+      const uint32_t red = (tr + t * (p >> 16)) / 100, green = (tg + t * ((p >> 8) & 0xFF)) / 100,
+                     blue = (tb + t * (p & 0xFF)) / 100;
+      row[x] = (red << 16) | (green << 8) | blue;
     }
   }
 }

@@ -37,7 +37,7 @@ void TFont::SetHeight(int pixels) {
   Changed();
 }
 
-host::FontSpec TFont::Spec(bool smooth) const {
+host::FontKey TFont::Key(bool smooth) const {
   const int pixels = IsBitmapFace(name_) ? PointsToPixels(ShownPoints(name_, size_)) : height_;
   return {name_, pixels, bold_, smooth};
 }
@@ -55,10 +55,10 @@ void TFont::SetColor(TColor c) {
 }
 
 const host::TextMask& TTextCache::Get(const TFont& font, bool smooth, const std::string& text) {
-  host::FontSpec spec = font.Spec(smooth);
-  if (!valid_ || !(spec == spec_) || text != text_) {
-    mask_ = host::RenderText(spec, text);
-    spec_ = spec;
+  host::FontKey key = font.Key(smooth);
+  if (!valid_ || !(key == key_) || text != text_) {
+    mask_ = host::RenderText(key, text);
+    key_ = key;
     text_ = text;
     valid_ = true;
   }

@@ -31,7 +31,7 @@ class TFont {
 
   // What the text rasteriser needs to draw this font, at the size the face
   // shows it.
-  host::FontSpec Spec(bool smooth) const;
+  host::FontKey Key(bool smooth) const;
 
  private:
   void Changed() {
@@ -54,7 +54,7 @@ class TTextCache {
 
  private:
   bool valid_ = false;
-  host::FontSpec spec_;
+  host::FontKey key_;
   std::string text_;
   host::TextMask mask_;
 };

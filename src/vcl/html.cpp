@@ -5,8 +5,6 @@
 #include <cmath>
 #include <map>
 
-#include "vcl/memo.h"
-
 namespace {
 constexpr char kNbsp = '\xA0';  // Latin-1 non-breaking space
 constexpr TColor kBorderColor = 0x808080;
@@ -233,12 +231,12 @@ int ThtmlLite::Points(int html_size) const {
 // smoothing at any size.
 bool ThtmlLite::Smooth(const Run& r) const { return !IsBitmapFace(r.face) && r.points < font_size_; }
 
-host::FontSpec ThtmlLite::Spec(const Run& r) const {
+host::FontKey ThtmlLite::Key(const Run& r) const {
   TFont f;
   f.SetName(r.face);
   f.SetSize(r.points);
   f.SetBold(r.bold);
-  return f.Spec(Smooth(r));
+  return f.Key(Smooth(r));
 }
 
 const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
@@ -250,7 +248,7 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
   const int width = std::max(right - margin_width_, 0);
   int y = margin_height_;
   const Run def_run{"", 0, 0, font_size_, false, font_name_};
-  const host::TextMask def_mask = host::RenderText(Spec(def_run), "");
+  const host::TextMask def_mask = host::RenderText(Key(def_run), "");
   const int blank_line = TTextCache::LineHeight(def_mask, TFont());
 
   std::vector<Paragraph> paragraphs = Parser(font_name_).Parse(source_);
@@ -266,9 +264,9 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
       Item it;
       const int points = ShownPoints(piece.style.face, Points(piece.style.size));
       it.run = {piece.text, 0, 0, points, piece.style.bold > 0, piece.style.face};
-      host::FontSpec spec = Spec(it.run);
-      host::TextMask m = host::RenderText(spec, "");
-      it.width = host::TextWidth(spec, piece.text);
+      host::FontKey key = Key(it.run);
+      host::TextMask m = host::RenderText(key, "");
+      it.width = host::TextWidth(key, piece.text);
       it.ascent = m.ascent;
       it.descent = m.descent;
       return it;
@@ -334,7 +332,7 @@ const std::vector<ThtmlLite::Run>& ThtmlLite::Layout() {
 }
 
 int ThtmlLite::PrefixWidth(size_t run, size_t chars) const {
-  return host::TextWidth(Spec(runs_[run]), runs_[run].text.substr(0, chars));
+  return host::TextWidth(Key(runs_[run]), runs_[run].text.substr(0, chars));
 }
 
 // Above the text: its start; below it: its end; beside a line: that line's
@@ -415,7 +413,7 @@ void ThtmlLite::Paint(TCanvas& canvas) {
   const std::vector<Run>& runs = Layout();
   if (masks_.size() != runs.size()) {
     masks_.clear();
-    for (const Run& r : runs) masks_.push_back(host::RenderText(Spec(r), r.text));
+    for (const Run& r : runs) masks_.push_back(host::RenderText(Key(r), r.text));
   }
   for (size_t i = 0; i < runs.size(); ++i)
     inside.DrawTextMask(box.Left + runs[i].x, box.Top + runs[i].y, masks_[i], font_color_, Smooth(runs[i]));

@@ -62,7 +62,7 @@ class ThtmlLite : public TControl {
   void Relayout();
   int Points(int html_size) const;  // of an HTML font size 1 to 7
   bool Smooth(const Run& r) const;
-  host::FontSpec Spec(const Run& r) const;
+  host::FontKey Key(const Run& r) const;
   // The text position nearest to a point inside the control, counted in
   // characters over all runs.
   size_t PositionAt(int x, int y);

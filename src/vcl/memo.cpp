@@ -148,8 +148,8 @@ void TMemo::Paint(TCanvas& canvas) {
   TCanvas inside(canvas.Pixels(), canvas.Width(), canvas.Height(), Intersect(box, canvas.Clip()));
   inside.DrawTextMask(x, y, m, font_.Color(), false);
 
-  const host::FontSpec spec = font_.Spec(false);
-  auto x_at = [&](int i) { return x + host::TextWidth(spec, text_.substr(0, i)); };
+  const host::FontKey key = font_.Key(false);
+  auto x_at = [&](int i) { return x + host::TextWidth(key, text_.substr(0, i)); };
   if (sel_length_ > 0) {
     const TRect sel{x_at(sel_start_), y, x_at(sel_start_ + sel_length_), y + line};
     TCanvas selected(canvas.Pixels(), canvas.Width(), canvas.Height(), Intersect(sel, inside.Clip()));

@@ -8,10 +8,6 @@
 #include "font.h"
 #include "label.h"
 
-// Selected text, in the text field and in the HTML viewer.
-constexpr TColor clHighlight = 0xD77800;
-constexpr TColor clHighlightText = 0xFFFFFF;
-
 class TMemo : public TControl {
  public:
   explicit TMemo(TComponent* owner);

@@ -12,6 +12,9 @@
 using TColor = uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
+// Selected text, in the text field and in the HTML viewer.
+constexpr TColor clHighlight = 0xD77800;
+constexpr TColor clHighlightText = 0xFFFFFF;
 
 // 0x00BBGGRR -> 0x00RRGGBB (framebuffer order) and back.
 constexpr uint32_t ColorToRGB(TColor c) {

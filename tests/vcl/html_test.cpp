@@ -56,7 +56,7 @@ class HtmlTest : public VclTest {
     f.SetSize(r.points);
     f.SetBold(r.bold);
     // Text below the default 8 points is smoothed, the rest 1-bit.
-    return host::TextWidth(f.Spec(r.points < 8), r.text);
+    return host::TextWidth(f.Key(r.points < 8), r.text);
   }
   ThtmlLite* h;
 };
@@ -129,10 +129,10 @@ TEST_F(HtmlTest, TheBitmapFaceShowsOnlyItsOwnSizes) {
   TFont five, eight;
   five.SetSize(5);
   eight.SetSize(8);
-  EXPECT_EQ(five.Spec(false), eight.Spec(false));
+  EXPECT_EQ(five.Key(false), eight.Key(false));
   five.SetName("Arial");
   eight.SetName("Arial");
-  EXPECT_LT(five.Spec(false).pixel_height, eight.Spec(false).pixel_height);
+  EXPECT_LT(five.Key(false).pixel_height, eight.Key(false).pixel_height);
 }
 
 TEST_F(HtmlTest, FontSizesAreTwelfthsOfTheDefaultSize) {
@@ -215,7 +215,7 @@ TEST_F(HtmlTest, APressAndDragSelectsTextAndANewPressClearsIt) {
     TFont f;
     f.SetName(r.face);
     f.SetSize(r.points);
-    return std::pair{r.x + host::TextWidth(f.Spec(false), r.text.substr(0, k)), r.y + 5};
+    return std::pair{r.x + host::TextWidth(f.Key(false), r.text.substr(0, k)), r.y + 5};
   };
   auto drag = [&](std::pair<int, int> from, std::pair<int, int> to) {
     form->HandleMouseDown(mbLeft, 0, from.first, from.second);

@@ -64,6 +64,8 @@ void TForm::EnsureWindow() {
   const std::string& title = Application && !Application->Title().empty() ? Application->Title() : caption_;
   h.CreateWindow(title, left_, top_, width_, height_);
   window_created_ = true;
+  // The window's own arrow from the start, not whatever lies behind it.
+  h.SetCursor(hand_shown_ ? host::Cursor::Hand : host::Cursor::Arrow);
   if (form_style_ == fsStayOnTop) h.SetStayOnTop(true);
   if (!icon_.Empty()) h.SetIcon(icon_.ScanLine(0), icon_.Width(), icon_.Height(), ColorToRGB(icon_mask_));
 }

@@ -189,12 +189,11 @@ void SdlHost::Present(const std::vector<Rect>& rects) {
 }
 
 void SdlHost::SetCursor(Cursor c) {
-  if (!video_ok_ || c == cursor_) return;
+  if (!video_ok_) return;
   SDL_Cursor*& made = c == Cursor::Hand ? hand_cursor_ : arrow_cursor_;
   if (!made) made = SDL_CreateSystemCursor(c == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
-  if (!made) return;  // no such shape here: the current one stays
-  SDL_SetCursor(made);
-  cursor_ = c;
+  // Without such a shape here, the current one stays.
+  if (made && made != SDL_GetCursor()) SDL_SetCursor(made);
 }
 
 void SdlHost::PresentAll() { Present({Rect{0, 0, fb_width_, fb_height_}}); }

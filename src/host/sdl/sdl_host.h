@@ -59,10 +59,9 @@ class SdlHost : public Host {
   bool stay_on_top_ = false;
   std::vector<uint32_t> pixels_;
   int fb_width_ = 0, fb_height_ = 0;
-  // The system's arrow and hand, made on first use; the shape shown now.
+  // The system's arrow and hand, made on first use.
   SDL_Cursor* arrow_cursor_ = nullptr;
   SDL_Cursor* hand_cursor_ = nullptr;
-  Cursor cursor_ = Cursor::Arrow;
   // SDL reports one close request twice (window close, then quit).
   bool close_just_sent_ = false;
 

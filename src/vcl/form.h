@@ -116,12 +116,12 @@ class TForm : public TComponent {
   std::vector<TControl*> controls_;  // bottom first
   std::vector<TRect> dirty_;
   TControl* hovered_ = nullptr;
+  bool hand_shown_ = false;  // the pointer's shape on the screen now
   // The capture: it starts with the first press and lasts until every
   // button is up. Each press meanwhile goes to its holder (none: the press
   // began off every control, or the holder went), and so does each release.
   TControl* captured_ = nullptr;
   unsigned buttons_down_ = 0;  // bit per TMouseButton
-  bool hand_shown_ = false;
   TControl* focused_ = nullptr;
   // hint window
   TControl* hint_control_ = nullptr;

@@ -161,6 +161,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     b->Font()->SetColor(0xC58D27);
     b->SetFlat(true);
     b->SetTransparent(true);
+    b->SetCursor(crHandPoint);
     b->Hide();
     return b;
   };

@@ -17,6 +17,9 @@ struct Rect {
 
 enum class MouseButton { Left = 1, Middle = 2, Right = 3 };
 
+// The pointer's shape while it is over the window.
+enum class Cursor { Arrow, Hand };
+
 enum class EventKind {
   MouseDown,     // button, x, y
   MouseUp,       // button, x, y
@@ -64,6 +67,8 @@ class Host {
   virtual Framebuffer GetFramebuffer() = 0;
   // Hand the drawn rectangles of the framebuffer to the screen.
   virtual void Present(const std::vector<Rect>& rects) = 0;
+  // The system's pointer of that shape over the window; the arrow until set.
+  virtual void SetCursor(Cursor c) = 0;
 
   // Events. PollEvent takes one waiting event without blocking; WaitEvent
   // blocks until one arrives or timeout_ms passes (-1: no timeout).

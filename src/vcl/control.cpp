@@ -41,6 +41,12 @@ void TControl::SetVisible(bool v) {
   }
 }
 
+void TControl::SetCursor(TCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  if (parent_ && parent_->Hovered() == this) parent_->UpdateCursor();
+}
+
 void TControl::BringToFront() {
   if (parent_) parent_->BringToFront(this);
 }

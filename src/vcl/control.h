@@ -9,6 +9,12 @@
 
 class TForm;
 
+// The pointer's shape over a control: crDefault and crArrow are the arrow.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crHandPoint = -21;
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner);
@@ -43,6 +49,10 @@ class TControl : public TComponent {
   bool ShowHint() const { return show_hint_; }
   void SetShowHint(bool s) { show_hint_ = s; }
 
+  // The pointer's shape while it is over the control.
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor c);
+
   // Marks the control's area for the next repaint; nothing is drawn now.
   void Invalidate();
 
@@ -75,4 +85,5 @@ class TControl : public TComponent {
   bool enabled_ = true;
   std::string hint_;
   bool show_hint_ = false;
+  TCursor cursor_ = crDefault;
 };

@@ -64,6 +64,8 @@ void TForm::EnsureWindow() {
   const std::string& title = Application && !Application->Title().empty() ? Application->Title() : caption_;
   h.CreateWindow(title, left_, top_, width_, height_);
   window_created_ = true;
+  // The window's own arrow from the start, not whatever lies behind it.
+  h.SetCursor(hand_shown_ ? host::Cursor::Hand : host::Cursor::Arrow);
   if (form_style_ == fsStayOnTop) h.SetStayOnTop(true);
   if (!icon_.Empty()) h.SetIcon(icon_.ScanLine(0), icon_.Width(), icon_.Height(), ColorToRGB(icon_mask_));
 }
@@ -196,11 +198,20 @@ void TForm::SetHovered(TControl* c) {
   hover_since_ms_ = NowMs();
   if (old) old->MouseLeave();
   if (c && hovered_ == c) c->MouseEnter();
+  UpdateCursor();
+}
+
+void TForm::UpdateCursor() {
+  const bool hand = hovered_ && hovered_->Cursor() == crHandPoint;
+  if (hand == hand_shown_) return;
+  hand_shown_ = hand;
+  host::Current().SetCursor(hand ? host::Cursor::Hand : host::Cursor::Arrow);
 }
 
 void TForm::HandleMouseMove(TShiftState s, int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
+  pointer_inside_ = true;
   if (captured_) captured_->MouseMove(s, x - captured_->Left(), y - captured_->Top());
   TControl* c = ControlAt(x, y);
   if (c != hovered_) {
@@ -210,15 +221,30 @@ void TForm::HandleMouseMove(TShiftState s, int x, int y) {
   }
 }
 
-void TForm::HandleMouseLeave() { SetHovered(nullptr); }
+void TForm::HandleMouseLeave() {
+  pointer_inside_ = false;
+  SetHovered(nullptr);
+}
+
+void TForm::EndCapture() {
+  TControl* holder = captured_;
+  captured_ = nullptr;
+  buttons_down_ = 0;
+  if (holder) holder->MouseCaptureLost();
+}
 
 void TForm::HandleMouseDown(TMouseButton b, TShiftState s, int x, int y) {
   HandleMouseMove(s, x, y);
   HideHint();
   hint_spent_ = true;
-  TControl* c = captured_ ? captured_ : ControlAt(x, y);
-  if (!c) return;
+  const unsigned bit = 1u << b;
+  // Held already: its release was lost (another program took the pointer),
+  // so the capture it began is over.
+  if (buttons_down_ & bit) EndCapture();
+  TControl* c = buttons_down_ ? captured_ : ControlAt(x, y);
+  buttons_down_ |= bit;
   captured_ = c;
+  if (!c) return;
   if (c->CanFocus()) SetFocus(c);
   c->MouseDown(b, s, x - c->Left(), y - c->Top());
 }
@@ -226,12 +252,16 @@ void TForm::HandleMouseDown(TMouseButton b, TShiftState s, int x, int y) {
 void TForm::HandleMouseUp(TMouseButton b, TShiftState s, int x, int y) {
   mouse_x_ = x;
   mouse_y_ = y;
-  // Any release ends the capture; a release that finds none (its press was
-  // another button's, already released) goes to the control under the pointer.
-  TControl* c = captured_ ? captured_ : ControlAt(x, y);
-  captured_ = nullptr;
+  pointer_inside_ = true;
+  const unsigned bit = 1u << b;
+  if (!(buttons_down_ & bit)) return;  // its press was never ours
+  TControl* c = captured_;
+  buttons_down_ &= ~bit;
+  if (!buttons_down_) captured_ = nullptr;
   if (c) c->MouseUp(b, s, x - c->Left(), y - c->Top());
-  HandleMouseMove(s, x, y);
+  // The click may have moved controls; a handler that let later input
+  // through has moved the pointer too, so the newest position decides.
+  SetHovered(pointer_inside_ ? ControlAt(mouse_x_, mouse_y_) : nullptr);
 }
 
 void TForm::HandleKeyDown(uint16_t key, TShiftState s) {
@@ -251,8 +281,11 @@ void TForm::HandleCloseRequest() {
 void TForm::SetFocus(TControl* c) { focused_ = c; }
 
 void TForm::ForgetControl(TControl* c) {
-  if (hovered_ == c) hovered_ = nullptr;
-  if (captured_ == c) captured_ = nullptr;
+  if (hovered_ == c) {
+    hovered_ = nullptr;
+    UpdateCursor();
+  }
+  if (captured_ == c) captured_ = nullptr;  // the buttons stay held: their releases go nowhere
   if (focused_ == c) focused_ = nullptr;
   if (hint_control_ == c) {
     HideHint();

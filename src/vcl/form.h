@@ -91,6 +91,8 @@ class TForm : public TComponent {
   void SetFocus(TControl* c);
   // A control that is hidden or destroyed drops out of hover, capture and focus.
   void ForgetControl(TControl* c);
+  // Shows the pointer shape of the control under the pointer.
+  void UpdateCursor();
 
   // Hint window state, driven by the application's hint clock.
   void UpdateHint(uint64_t now_ms);
@@ -114,7 +116,12 @@ class TForm : public TComponent {
   std::vector<TControl*> controls_;  // bottom first
   std::vector<TRect> dirty_;
   TControl* hovered_ = nullptr;
+  bool hand_shown_ = false;  // the pointer's shape on the screen now
+  // The capture: it starts with the first press and lasts until every
+  // button is up. Each press meanwhile goes to its holder (none: the press
+  // began off every control, or the holder went), and so does each release.
   TControl* captured_ = nullptr;
+  unsigned buttons_down_ = 0;  // bit per TMouseButton
   TControl* focused_ = nullptr;
   // hint window
   TControl* hint_control_ = nullptr;
@@ -125,10 +132,12 @@ class TForm : public TComponent {
   uint64_t hint_shown_at_ms_ = 0;
   bool hint_spent_ = false;  // shown or cancelled: not again until the pointer moves to another control
   TTextCache hint_cache_;
-  int mouse_x_ = 0, mouse_y_ = 0;
+  int mouse_x_ = 0, mouse_y_ = 0;  // the newest pointer position
+  bool pointer_inside_ = false;
   void EnsureWindow();
   void PaintHint(TCanvas& canvas);
   void HideHint();
   bool WantsHint(const TControl* c) const;
   void SetHovered(TControl* c);
+  void EndCapture();
 };

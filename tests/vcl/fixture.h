@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host/headless/headless_host.h"
 #include "vcl/vcl.h"
@@ -50,3 +52,23 @@ class VclTest : public ::testing::Test {
   std::unique_ptr<TApplication> app;
   TForm* form = nullptr;
 };
+
+// Records the mouse events and clicks of controls as text: "a down 10,5",
+// with the button's letter before the point for any button but the left.
+struct Recorder {
+  std::vector<std::string> log;
+  void Attach(TControl* c, const std::string& name) {
+    auto event = [this, name](const char* what) {
+      return [this, name, what](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        const char* button = b == mbRight ? "R " : b == mbMiddle ? "M " : "";
+        log.push_back(name + " " + what + " " + button + std::to_string(x) + "," + std::to_string(y));
+      };
+    };
+    c->OnMouseDown = event("down");
+    c->OnMouseUp = event("up");
+    c->OnClick = [this, name](TObject*) { log.push_back(name + " click"); };
+    c->OnMouseEnter = [this, name](TObject*) { log.push_back(name + " enter"); };
+    c->OnMouseExit = [this, name](TObject*) { log.push_back(name + " exit"); };
+  }
+};
+using Log = std::vector<std::string>;

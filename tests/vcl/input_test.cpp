@@ -1,25 +1,4 @@
-#include <string>
-#include <vector>
-
 #include "vcl/fixture.h"
-
-namespace {
-// Records every mouse event of an image as text.
-struct Recorder {
-  std::vector<std::string> log;
-  void Attach(TImage* im, const std::string& name) {
-    im->OnMouseDown = [this, name](TObject*, TMouseButton, TShiftState, int x, int y) {
-      log.push_back(name + " down " + std::to_string(x) + "," + std::to_string(y));
-    };
-    im->OnMouseUp = [this, name](TObject*, TMouseButton, TShiftState, int x, int y) {
-      log.push_back(name + " up " + std::to_string(x) + "," + std::to_string(y));
-    };
-    im->OnMouseEnter = [this, name](TObject*) { log.push_back(name + " enter"); };
-    im->OnMouseExit = [this, name](TObject*) { log.push_back(name + " exit"); };
-  }
-};
-using Log = std::vector<std::string>;
-}  // namespace
 
 TEST_F(VclTest, ReleaseGoesToThePressedControlInItsOwnCoordinates) {
   Recorder r;
@@ -41,14 +20,14 @@ TEST_F(VclTest, TopmostVisibleEnabledControlTakesThePress) {
   host.PushMouseUp(5, 5);
   over->SetEnabled(false);
   app->ProcessMessages();
-  EXPECT_EQ(r.log, (Log{"under enter", "under down 5,5", "under up 5,5"}));
+  EXPECT_EQ(r.log, (Log{"under enter", "under down 5,5", "under up 5,5", "under click"}));
   r.log.clear();
   over->SetEnabled(true);
   host.PushMouseDown(5, 5);
   host.PushMouseUp(5, 5);
   app->ProcessMessages();
   EXPECT_EQ(r.log.front(), "under exit");
-  EXPECT_EQ(r.log.back(), "over up 5,5");
+  EXPECT_EQ(r.log.back(), "over click");
 }
 
 TEST_F(VclTest, HiddenControlsGetNoEventsAndHidingDropsCapture) {

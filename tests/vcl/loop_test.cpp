@@ -17,7 +17,6 @@ class LoopTest : public VclTest {
   std::function<void(int)> on_down;
   TImage* target;
 };
-using Log = std::vector<std::string>;
 
 TEST_F(LoopTest, InputAndCloseRequestsInArrivalOrder) {
   host.PushMouseDown(1, 1);

@@ -62,6 +62,7 @@ class HeadlessHost : public Host {
   std::string window_title;
   bool stay_on_top = false;
   Rect window_bounds;
+  Cursor cursor = Cursor::Arrow;  // the pointer's shape now
   bool icon_set = false;
   int icon_width = 0, icon_height = 0;
 
@@ -76,6 +77,7 @@ class HeadlessHost : public Host {
   void SetIcon(const uint8_t* bgr, int w, int h, uint32_t key_rgb) override;
   Framebuffer GetFramebuffer() override;
   void Present(const std::vector<Rect>& rects) override;
+  void SetCursor(Cursor c) override { cursor = c; }
   bool PollEvent(Event& ev) override;
   bool WaitEvent(Event& ev, int timeout_ms) override;
   int LoadSound(const uint8_t* wav, size_t len) override;

@@ -95,6 +95,8 @@ SdlHost::SdlHost() {
 SdlHost::~SdlHost() {
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   if (window_) SDL_DestroyWindow(window_);
+  if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
+  if (arrow_cursor_) SDL_FreeCursor(arrow_cursor_);
   SDL_Quit();
 }
 
@@ -198,6 +200,14 @@ void SdlHost::Present(const std::vector<Rect>& rects) {
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!done.empty()) SDL_UpdateWindowSurfaceRects(window_, done.data(), static_cast<int>(done.size()));
+}
+
+void SdlHost::SetCursor(Cursor c) {
+  if (!video_ok_) return;
+  SDL_Cursor*& made = c == Cursor::Hand ? hand_cursor_ : arrow_cursor_;
+  if (!made) made = SDL_CreateSystemCursor(c == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+  // Without such a shape here, the current one stays.
+  if (made && made != SDL_GetCursor()) SDL_SetCursor(made);
 }
 
 void SdlHost::PresentAll() { Present({Rect{0, 0, fb_width_, fb_height_}}); }

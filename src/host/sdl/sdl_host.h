@@ -8,6 +8,7 @@
 #include "host/host.h"
 
 struct SDL_Window;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace host {
@@ -34,6 +35,7 @@ class SdlHost : public Host {
   void SetIcon(const uint8_t* bgr, int w, int h, uint32_t key_rgb) override;
   Framebuffer GetFramebuffer() override;
   void Present(const std::vector<Rect>& rects) override;
+  void SetCursor(Cursor c) override;
 
   bool PollEvent(Event& ev) override;
   bool WaitEvent(Event& ev, int timeout_ms) override;
@@ -62,6 +64,9 @@ class SdlHost : public Host {
   bool stay_on_top_ = false;
   std::vector<uint32_t> pixels_;
   int fb_width_ = 0, fb_height_ = 0;
+  // The system's arrow and hand, made on first use.
+  SDL_Cursor* arrow_cursor_ = nullptr;
+  SDL_Cursor* hand_cursor_ = nullptr;
   // SDL reports one close request twice (window close, then quit).
   bool close_just_sent_ = false;
 

@@ -44,8 +44,8 @@ void ForEachLine(std::string_view bytes, F line) {
   const std::string_view text = bytes.substr(0, bytes.find('\0'));
   size_t pos = 0;
   while (pos < text.size()) {
-    size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
+    size_t end = pos;  // a plain scan: find_first_of tries each byte against the set
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     line(text.substr(pos, end - pos));
     pos = end;
     if (pos < text.size() && text[pos] == '\r') ++pos;

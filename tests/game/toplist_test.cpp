@@ -136,7 +136,7 @@ TEST(TopList, Fields) {
 }
 
 TEST(TopList, MeasureAgreesWithTheSplit) {
-  const std::string texts[] = {"", "a\tb\tc\r\n\r\nx", "\t\t\t\n", std::string("a\tb\0\t\t\t\t\n", 11),
+  const std::string texts[] = {"", "a\tb\tc\r\n\r\nx", "\t\t\t\n", std::string("a\tb\0\t\t\t\t\n", 9),
                                "a\r\rb\tc\td\te\t\r", EncodeTopFile(DefaultTable())};
   for (const std::string& t : texts) {
     const Table split = SplitTopFile(t);

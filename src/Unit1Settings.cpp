@@ -2,7 +2,7 @@
 #include "Unit1.h"
 
 namespace {
-const char* const SettingsFile = "Tavra.ini";
+const char* const SettingsFile = game::SettingsFileName;
 }
 
 bool TForm1::LoadSettings() {

@@ -1,5 +1,7 @@
 // Start-up, the window's layout, and the exit action.
 #include "Unit1.h"
+#include "game/files.h"
+#include "game/toplist.h"
 
 void TForm1::Place(TControl* c, int left, int top) {
   c->SetLeft(left);
@@ -13,6 +15,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   const int H = Screen->Height();
 
   AppDir = ExtractFilePath(Application->ExeName());
+  game::RemoveLeftoverTemporaries(AppDir, {game::SettingsFileName, game::TopFileName});
   if (!LoadSettings()) SetOptions(game::SettingsDefaults());
   LoadTopList();
 

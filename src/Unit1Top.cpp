@@ -6,26 +6,23 @@
 #include "game/toplist.h"
 
 namespace {
-const char* const TopFile = "Tavra.top";
+const char* const TopFile = game::TopFileName;
 }
 
 void TForm1::LoadTopList() {
   const std::string path = AppDir + TopFile;
   const bool exists = FileExists(path);
-  std::string bytes;
-  if (exists && game::ReadTopFile(path, bytes)) {
-    const auto lines = game::SplitTopFile(bytes);
+  std::vector<std::vector<std::string>> lines;
+  // A damaged file that asks for an absurd table counts as one that cannot
+  // be read; otherwise the grid grows once to what the file needs.
+  if (exists && game::ReadTopFile(path, lines)) {
     size_t cols = sag->ColCount(), rows = std::max<size_t>(sag->RowCount(), lines.size());
     for (const auto& line : lines) cols = std::max(cols, line.size());
-    // The grid grows once to what the file needs; a damaged file that asks
-    // for an absurd table counts as one that cannot be read.
-    if (cols * rows <= game::MaxTopCells) {
-      sag->SetColCount(static_cast<int>(cols));
-      sag->SetRowCount(static_cast<int>(rows));
-      for (size_t j = 0; j < lines.size(); ++j)
-        for (size_t c = 0; c < lines[j].size(); ++c) sag->SetCells(int(c), int(j), lines[j][c]);
-      return;
-    }
+    sag->SetColCount(static_cast<int>(cols));
+    sag->SetRowCount(static_cast<int>(rows));
+    for (size_t j = 0; j < lines.size(); ++j)
+      for (size_t c = 0; c < lines[j].size(); ++c) sag->SetCells(int(c), int(j), lines[j][c]);
+    return;
   }
   for (const game::TopCell& cell : game::DefaultTopCells()) sag->SetCells(cell.col, cell.row, cell.text);
   // A file that is there but cannot be read is not replaced: the game goes

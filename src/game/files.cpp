@@ -1,7 +1,11 @@
 #include "game/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +16,7 @@ namespace {
 
 bool WriteAll(int fd, const char* p, size_t n) {
   while (n > 0) {
-    const ssize_t w = write(fd, p, n);
+    const ssize_t w = ReplaceCalls().write(fd, p, n);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return false;
     p += w;
@@ -27,52 +31,131 @@ mode_t CreationMode() {
   return 0666 & ~mask;
 }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// So that a power cut cannot bring back the old entry. Best effort: some
+// file systems cannot flush a folder, and the file itself is already whole.
+void SyncFolder(const std::string& path) {
+  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ReplaceCalls().fsync(fd);
+  close(fd);
+}
+
+// The route when the folder takes no new file: the old content is
+// overwritten and then cut to the new length, so no more room is needed than
+// the file holds already. A missing file is created (never through a link).
+bool WriteInPlace(const std::string& path, const std::string& bytes, bool existing, mode_t mode) {
+  const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (existing ? 0 : O_CREAT | O_EXCL);
+  const int fd = open(path.c_str(), flags, mode);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, bytes.data(), bytes.size()) &&
+            ftruncate(fd, off_t(bytes.size())) == 0 && ReplaceCalls().fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok && !existing) SyncFolder(path);
+  return ok;
+}
+
+bool IsTemporaryOf(const char* entry, const char* name) {
+  const size_t n = std::strlen(name);
+  if (std::strncmp(entry, name, n) != 0 || entry[n] != '.' || std::strlen(entry + n + 1) != 6) return false;
+  // mkstemp's six letters and digits.
+  return std::all_of(entry + n + 1, entry + n + 7, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
+
+FileCalls& ReplaceCalls() {
+  static FileCalls calls{mkostemp, ::write, ::fsync, ::rename};
+  return calls;
+}
 
 FileRead ReadFileBytes(const std::string& path, size_t max_bytes, std::string& bytes) {
   bytes.clear();
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FileRead::Missing;
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (!S_ISREG(st.st_mode)) return FileRead::Unreadable;
+  // Non-blocking and checked again once open, in case a pipe took the name.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return FileRead::Unreadable;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return FileRead::Unreadable;
+  }
+  bytes.reserve(std::min(size_t(std::max<off_t>(st.st_size, 0)), max_bytes));
   FileRead result = FileRead::Read;
   char buf[4096];
-  while (bytes.size() < max_bytes) {
-    const size_t want = std::min(sizeof buf, max_bytes - bytes.size());
+  for (;;) {
+    // One byte past the limit tells a longer file from one that ends there.
+    const size_t want = bytes.size() < max_bytes ? std::min(sizeof buf, max_bytes - bytes.size()) : 1;
     const ssize_t r = read(fd, buf, want);
-    if (r > 0) {
-      bytes.append(buf, size_t(r));
-    } else if (r == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
-      break;  // the end, or an empty pipe: what came is all there is
-    } else if (errno != EINTR) {
-      result = FileRead::Unreadable;
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) result = FileRead::Unreadable;
+    if (r <= 0) break;
+    if (bytes.size() == max_bytes) {
+      result = FileRead::Longer;
       break;
     }
+    bytes.append(buf, size_t(r));
   }
   close(fd);
   return result;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
+  std::string target = path;
+  mode_t mode = CreationMode();
+  bool regular = false;
   struct stat st;
-  mode_t mode;
-  if (stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return false;
+  const bool there = stat(path.c_str(), &st) == 0;
+  if (there && S_ISDIR(st.st_mode)) return false;
+  if (there && S_ISREG(st.st_mode)) {
+    // Through a link: the file it names is replaced, in its own folder.
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) return false;
+    target = real;
+    std::free(real);
+    if (lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Read-only to the player: no write bit (root passes the access check),
+    // or one this user may not use.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    mode = st.st_mode & 07777;
-  } else {
-    mode = CreationMode();
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    mode = st.st_mode & 0777;
+    regular = true;
   }
-  std::string tmp = path + ".XXXXXX";
-  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+  std::string tmp = target + ".XXXXXX";
+  // O_EXCL creation: never through a link of that name.
+  const int fd = ReplaceCalls().make_temp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const bool missing = !there && lstat(path.c_str(), &st) != 0;
+    return (regular || missing) && WriteInPlace(target, bytes, regular, mode);
+  }
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ReplaceCalls().fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
+  if (!ok || ReplaceCalls().rename(tmp.c_str(), target.c_str()) != 0) {
     unlink(tmp.c_str());
     return false;
   }
+  SyncFolder(target);
   return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& dir, std::initializer_list<const char*> names) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return;
+  const int dfd = dirfd(d);
+  while (const dirent* e = readdir(d)) {
+    struct stat st;
+    for (const char* name : names)
+      if (IsTemporaryOf(e->d_name, name) && fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(st.st_mode))
+        unlinkat(dfd, e->d_name, 0);
+  }
+  closedir(d);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ struct Settings {
 };
 
 constexpr size_t SettingsRecordSize = 9;
+constexpr char SettingsFileName[] = "Tavra.ini";
 
 // Values set before reading (classic), and the defaults of a missing file (modern).
 Settings SettingsPresets();
@@ -32,10 +33,12 @@ void DecodeSettings(const uint8_t* bytes, size_t len, Settings& s);
 std::array<uint8_t, SettingsRecordSize> EncodeSettings(const Settings& s);
 
 // The file: presets, then false when no file (a folder does not count), else
-// the first 9 bytes decoded (an unreadable file keeps every preset) and true.
+// the first 9 bytes decoded and true. An unreadable file, or one that is no
+// regular file (a device, a pipe), keeps every preset.
 bool ReadSettingsFile(const std::string& path, Settings& s);
 // Writes the 9 bytes; a failure is silent and never leaves a file that was
-// there damaged: the record goes to a temporary file renamed over it.
+// there damaged: the record goes to a temporary file renamed over it (or in
+// place, when the folder takes no new file).
 void WriteSettingsFile(const std::string& path, const Settings& s);
 
 }  // namespace game

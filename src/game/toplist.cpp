@@ -2,6 +2,9 @@
 
 #include "game/files.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace game {
 
 std::vector<TopCell> DefaultTopCells() {
@@ -35,33 +38,53 @@ std::string EncodeTopFile(const std::vector<std::vector<std::string>>& rows) {
 
 namespace {
 
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  const std::string s = line + '\t';
+// Calls line(text) for each line of the file, by the reading rules.
+template <class F>
+void ForEachLine(std::string_view bytes, F line) {
+  const std::string_view text = bytes.substr(0, bytes.find('\0'));
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = pos;  // a plain scan: find_first_of tries each byte against the set
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    line(text.substr(pos, end - pos));
+    pos = end;
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+  }
+}
+
+// Calls field(text) for each field of a line: the parts before each TAB of
+// the line with one TAB appended, while more than that TAB is left.
+template <class F>
+void ForEachField(std::string_view line, F field) {
   size_t start = 0;
-  while (s.size() - start > 1) {
-    const size_t tab = s.find('\t', start);
-    fields.push_back(s.substr(start, tab - start));
+  while (start < line.size()) {
+    const size_t tab = std::min(line.find('\t', start), line.size());
+    field(line.substr(start, tab - start));
     start = tab + 1;
   }
-  return fields;
 }
 
 }  // namespace
 
 std::vector<std::vector<std::string>> SplitTopFile(const std::string& bytes) {
-  const std::string text = bytes.substr(0, bytes.find('\0'));
   std::vector<std::vector<std::string>> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(SplitFields(text.substr(pos, end - pos)));
-    pos = end;
-    if (pos < text.size() && text[pos] == '\r') ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
-  }
+  ForEachLine(bytes, [&](std::string_view line) {
+    auto& fields = lines.emplace_back();
+    ForEachField(line, [&](std::string_view f) { fields.emplace_back(f); });
+  });
   return lines;
+}
+
+TopShape MeasureTopFile(const std::string& bytes) {
+  TopShape shape;
+  ForEachLine(bytes, [&](std::string_view line) {
+    ++shape.lines;
+    size_t fields = 0;
+    ForEachField(line, [&](std::string_view) { ++fields; });
+    shape.fields = std::max(shape.fields, fields);
+  });
+  return shape;
 }
 
 bool ParseInt32(const std::string& text, int32_t& value) {
@@ -88,10 +111,12 @@ bool BeatsTopScore(const std::string& best, int32_t score) {
   return stored < score;
 }
 
-bool ReadTopFile(const std::string& path, std::string& bytes) {
-  std::string text;
-  if (ReadFileBytes(path, std::string::npos, text) != FileRead::Read) return false;
-  bytes = std::move(text);
+bool ReadTopFile(const std::string& path, std::vector<std::vector<std::string>>& lines) {
+  std::string bytes;
+  if (ReadFileBytes(path, MaxTopFileBytes, bytes) != FileRead::Read) return false;
+  const TopShape shape = MeasureTopFile(bytes);
+  if (std::max<size_t>(shape.fields, TopColumns) * std::max<size_t>(shape.lines, TopRows) > MaxTopCells) return false;
+  lines = SplitTopFile(bytes);
   return true;
 }
 

@@ -15,6 +15,9 @@ constexpr int TopRows = 13;
 // The most cells a file may grow the table to: far beyond any real top
 // list, small enough that a damaged file cannot exhaust the memory.
 constexpr size_t MaxTopCells = 100000;
+// The longest file read: a real top list is under 1 KB.
+constexpr size_t MaxTopFileBytes = size_t(1) << 20;
+constexpr char TopFileName[] = "Tavra.top";
 
 struct TopCell {
   int col = 0, row = 0;
@@ -39,6 +42,13 @@ std::string EncodeTopFile(const std::vector<std::vector<std::string>>& rows);
 // text; CR LF, CR or LF end a line; a line's fields are cut at TABs, a final
 // TAB optional; an empty line has no fields. Line j sets row j.
 std::vector<std::vector<std::string>> SplitTopFile(const std::string& bytes);
+// What SplitTopFile would give, without building it: the lines, and the
+// fields of the longest one.
+struct TopShape {
+  size_t lines = 0, fields = 0;
+  bool operator==(const TopShape&) const = default;
+};
+TopShape MeasureTopFile(const std::string& bytes);
 
 // The record rule: true when score beats the stored best. A best that is no
 // integer (an empty cell of a short file, a hand-edited one) counts as 0, so
@@ -48,8 +58,11 @@ bool BeatsTopScore(const std::string& best, int32_t score);
 // else, an empty text or a value outside 32 bits included.
 bool ParseInt32(const std::string& text, int32_t& value);
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadTopFile(const std::string& path, std::string& bytes);
+// The file's lines, split as SplitTopFile does; false when it cannot be
+// read, is no regular file, is longer than MaxTopFileBytes, or would grow
+// the TopColumns x TopRows table past MaxTopCells. The size is measured
+// before anything is split.
+bool ReadTopFile(const std::string& path, std::vector<std::vector<std::string>>& lines);
 // Writes the whole file; false on failure. A failed write never damages the
 // file that was there: the bytes go to a temporary file renamed over it.
 bool WriteTopFile(const std::string& path, const std::string& bytes);

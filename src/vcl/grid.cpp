@@ -1,6 +1,7 @@
 #include "vcl/grid.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 constexpr TColor kGridLineColor = 0xC0C0C0;
@@ -10,6 +11,18 @@ template <typename Map, typename Key>
 const typename Map::mapped_type* Find(const Map& m, const Key& k) {
   auto it = m.find(k);
   return it == m.end() ? nullptr : &it->second;
+}
+
+// The start of a text that reaches past the cell's width: the rest could
+// never show, so a huge text costs no more than one that fills the cell.
+// A byte per pixel covers the width unless glyphs are empty; a few
+// doublings allow for those.
+std::string ShownPart(const TFont& font, const std::string& text, int width) {
+  const int reach = std::max(width, 0) + font.Height();  // a glyph's ink may hang back before its pen
+  size_t n = static_cast<size_t>(reach);
+  for (int tries = 0; n < text.size(); ++tries, n *= 2)
+    if (tries == 4 || host::TextWidth(font.Spec(false), text.substr(0, n)) > reach) return text.substr(0, n);
+  return text;
 }
 
 TFont* OwnFont(std::map<int, std::unique_ptr<TFont>>& fonts, int key, const TFont& model, TControl* owner) {
@@ -183,12 +196,14 @@ void TStringAlignGrid::Paint(TCanvas& canvas) {
       const size_t i = static_cast<size_t>(row) * cols_ + col;
       if (cells_[i].empty()) continue;
       const TFont& font = *CellFont(col, row);
-      const host::TextMask& m = text_cache_[i].Get(font, false, cells_[i]);
       const TRect box = CellRect(col, row);
       const TRect inner{box.Left + kCellPadding, box.Top + kCellPadding, box.Right - kCellPadding,
                         box.Bottom - kCellPadding};
+      const host::TextMask& m = text_cache_[i].Get(font, false, ShownPart(font, cells_[i], inner.Width()));
+      // A text wider than its cell shows its start, whatever the alignment.
+      const bool centred = CellAlignment(col, row) == taCenter && m.width <= inner.Width();
       int x, y;
-      TCanvas::AlignText(inner, m, font, CellAlignment(col, row) == taCenter ? 0 : -1, -1, x, y);
+      TCanvas::AlignText(inner, m, font, centred ? 0 : -1, -1, x, y);
       TCanvas cell_canvas(canvas.Pixels(), canvas.Width(), canvas.Height(), clip);
       cell_canvas.DrawTextMask(x, y, m, font.Color(), false);
     }

@@ -3,6 +3,7 @@
 // on the first breach of what the grid and the writer rely on.
 #include "game/toplist.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -50,6 +51,11 @@ int main() {
     const Table split = game::SplitTopFile(file);
     if (!CellsClean(split) && Fail(i, "a field holds TAB, CR, LF or NUL")) return 1;
     if (split.size() > file.size() && Fail(i, "more lines than bytes")) return 1;
+    // The size the reader checks before splitting is the size the split gives.
+    size_t widest = 0;
+    for (const auto& line : split) widest = std::max(widest, line.size());
+    if (!(game::MeasureTopFile(file) == game::TopShape{split.size(), widest}) && Fail(i, "measure and split differ"))
+      return 1;
     // What was read, written back and read again, stays what it was.
     if (game::SplitTopFile(game::EncodeTopFile(split)) != split && Fail(i, "read, write, read differs")) return 1;
 

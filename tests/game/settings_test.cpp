@@ -103,6 +103,13 @@ TEST_F(SettingsFile, PresentButUnreadableKeepsPresetsAndTrue) {
   s = {6, 2, 0, 0, 0, 0};
   EXPECT_TRUE(ReadSettingsFile(path_, s));
   EXPECT_EQ(s, SettingsPresets());
+
+  // A device is no settings file: its endless zeros are not taken.
+  fs::remove(path_);
+  fs::create_symlink("/dev/zero", path_);
+  s = {6, 2, 0, 0, 0, 0};
+  EXPECT_TRUE(ReadSettingsFile(path_, s));
+  EXPECT_EQ(s, SettingsPresets());
 }
 
 TEST_F(SettingsFile, RoundTripWritesNineBytes) {

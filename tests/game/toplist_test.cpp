@@ -135,6 +135,17 @@ TEST(TopList, Fields) {
   }
 }
 
+TEST(TopList, MeasureAgreesWithTheSplit) {
+  const std::string texts[] = {"", "a\tb\tc\r\n\r\nx", "\t\t\t\n", std::string("a\tb\0\t\t\t\t\n", 9),
+                               "a\r\rb\tc\td\te\t\r", EncodeTopFile(DefaultTable())};
+  for (const std::string& t : texts) {
+    const Table split = SplitTopFile(t);
+    size_t widest = 0;
+    for (const auto& line : split) widest = std::max(widest, line.size());
+    EXPECT_EQ(MeasureTopFile(t), (TopShape{split.size(), widest})) << t;
+  }
+}
+
 TEST(TopList, NulInsideRowFour) {
   std::string file = EncodeTopFile(DefaultTable());
   const size_t row4 = 29 + 9 + 16 + 9;
@@ -194,44 +205,75 @@ class TopFile : public GameFileTest {
   TopFile() : GameFileTest("Tavra.top") {}
 };
 
-TEST_F(TopFile, WriteThenReadGivesTheSameBytes) {
-  const std::string file = EncodeTopFile(DefaultTable());
-  ASSERT_TRUE(WriteTopFile(path_, file));
-  std::string back = "stale";
+TEST_F(TopFile, WriteThenReadGivesTheSameTable) {
+  ASSERT_TRUE(WriteTopFile(path_, EncodeTopFile(DefaultTable())));
+  Table back = {{"stale"}};
   ASSERT_TRUE(ReadTopFile(path_, back));
-  EXPECT_EQ(back, file);
+  EXPECT_EQ(back, DefaultTable());
   EXPECT_EQ(FolderEntries(), 1u) << "no temporary file left behind";
 
-  // A longer file is replaced whole, and NUL bytes come back as they are.
-  const std::string binary("ab\0\t\r\n", 6);
-  ASSERT_TRUE(WriteTopFile(path_, binary));
+  // A longer file is replaced whole, and read by the reading rules.
+  ASSERT_TRUE(WriteTopFile(path_, std::string("ab\tc\r\n\0\t\r\n", 9)));
+  EXPECT_EQ(Get(), std::string("ab\tc\r\n\0\t\r\n", 9));
   ASSERT_TRUE(ReadTopFile(path_, back));
-  EXPECT_EQ(back, binary);
+  EXPECT_EQ(back, (Table{{"ab", "c"}}));
 
   ASSERT_TRUE(WriteTopFile(path_, ""));
   ASSERT_TRUE(ReadTopFile(path_, back));
-  EXPECT_EQ(back, "");
+  EXPECT_EQ(back, Table{});
 }
 
 TEST_F(TopFile, ReadFailures) {
-  std::string bytes = "kept";
-  EXPECT_FALSE(ReadTopFile(path_, bytes)) << "missing";
+  Table lines = {{"kept"}};
+  EXPECT_FALSE(ReadTopFile(path_, lines)) << "missing";
   fs::create_directory(path_);
-  EXPECT_FALSE(ReadTopFile(path_, bytes)) << "a folder";
+  EXPECT_FALSE(ReadTopFile(path_, lines)) << "a folder";
   fs::remove(path_);
 
   // A socket exists and is no folder, yet cannot be opened.
   const int sock = BindSocket();
   ASSERT_GE(sock, 0);
-  EXPECT_FALSE(ReadTopFile(path_, bytes)) << "a socket";
+  EXPECT_FALSE(ReadTopFile(path_, lines)) << "a socket";
   close(sock);
-  EXPECT_EQ(bytes, "kept");
-
-  // A pipe with no writer must not hang the start: it reads as empty.
   fs::remove(path_);
+
+  // Neither a pipe nor a device is read: either could feed the start without end.
   ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
-  EXPECT_TRUE(ReadTopFile(path_, bytes));
-  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(ReadTopFile(path_, lines)) << "a pipe";
+  fs::remove(path_);
+  fs::create_symlink("/dev/zero", path_);
+  EXPECT_FALSE(ReadTopFile(path_, lines)) << "a link to a device";
+  EXPECT_EQ(lines, (Table{{"kept"}}));
+}
+
+TEST_F(TopFile, ReadRefusesAFileOverTheBoundOrATableOverTheCap) {
+  // One cell as long as the bound allows still reads; a byte more does not.
+  std::string file = std::string(MaxTopFileBytes - 3, 'x') + "\t\r\n";
+  Put(file);
+  Table lines;
+  ASSERT_TRUE(ReadTopFile(path_, lines));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0][0].size(), MaxTopFileBytes - 3);
+  Put(file + "y");
+  EXPECT_FALSE(ReadTopFile(path_, lines)) << "over the bound";
+
+  // The table the grid grows to: at least TopColumns x TopRows.
+  struct Case { size_t fields, lines; bool read; };
+  const Case cases[] = {
+      {MaxTopCells / TopRows, 1, true},       {MaxTopCells / TopRows + 1, 1, false},
+      {1, MaxTopCells / TopColumns, true},    {1, MaxTopCells / TopColumns + 1, false},
+      {100, MaxTopCells / 100, true},         {100, MaxTopCells / 100 + 1, false},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (size_t f = 0; f < c.fields; ++f) line += "a\t";
+    std::string text;
+    for (size_t l = 0; l < c.lines; ++l) text += line + "\n";
+    Put(text);
+    lines.clear();
+    EXPECT_EQ(ReadTopFile(path_, lines), c.read) << c.fields << " x " << c.lines;
+    EXPECT_EQ(lines.size(), c.read ? c.lines : 0) << c.fields << " x " << c.lines;
+  }
 }
 
 TEST_F(TopFile, WriteKeepsTheFilesMode) {

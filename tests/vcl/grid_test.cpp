@@ -136,3 +136,30 @@ TEST_F(GridTest, CellTextIsPlacedInsideItsCellAndClipped) {
   EXPECT_FALSE(Ink(long_cell, text).Empty());
   EXPECT_TRUE(Ink(beside, text).Empty()) << "text ran out of its cell";
 }
+
+TEST_F(GridTest, AHugeCellShowsItsStartWhateverItsAlignment) {
+  g->SetColCount(2);
+  g->SetRowCount(1);
+  g->SetFixedRows(0);  // column 0 stays fixed: left-aligned, beside a centred cell
+  g->SetDefaultColWidth(60);
+  g->SetDefaultRowHeight(19);
+  g->SetGridLineWidth(0);
+  g->SetColor(kName);
+  g->SetFixedColor(kName);
+  g->Font()->SetColor(kText);
+  g->SetBounds(10, 10, 120, 19);
+  g->AlignRow(0, alCenter);
+  ASSERT_EQ(g->CellAlignment(0, 0), taLeftJustify);
+  ASSERT_EQ(g->CellAlignment(1, 0), taCenter);
+  // Only the start differs from the rest, so the middle of the text shows
+  // none of it. A cell this size once cost seconds per paint.
+  const std::string start = "iIl1il|Ii";
+  g->SetCells(0, 0, start + std::string(40, 'W'));
+  g->SetCells(1, 0, start + std::string(16 << 20, 'W'));
+  app->ProcessMessages();
+  const uint32_t text = ColorToRGB(kText);
+  for (int y = 10; y < 29; ++y)
+    for (int x = 0; x < 60; ++x)
+      ASSERT_EQ(host.Pixel(10 + x, y) == text, host.Pixel(70 + x, y) == text) << x << "," << y;
+  EXPECT_FALSE(Ink({10, 10, 70, 29}, text).Empty());
+}

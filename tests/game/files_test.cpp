@@ -1,0 +1,254 @@
+#include "file_fixture.h"
+#include "game/files.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <grp.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplaceTest : public GameFileTest {
+ protected:
+  ReplaceTest() : GameFileTest("Tavra.top") {}
+  void SetUp() override {
+    GameFileTest::SetUp();
+    saved_calls_ = ReplaceCalls();
+    saved_mask_ = umask(022);
+  }
+  void TearDown() override {
+    ReplaceCalls() = saved_calls_;
+    umask(saved_mask_);
+    GameFileTest::TearDown();
+  }
+  static mode_t ModeOf(const std::string& p) {
+    struct stat st;
+    return lstat(p.c_str(), &st) == 0 ? st.st_mode : 0;
+  }
+  // Runs what as user and group 65534 in a child; its result. Only root can
+  // take another identity, and only another identity meets the permission
+  // checks that root passes.
+  static bool AsNobody(const std::function<bool()>& what) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const bool ok = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0 && what();
+      _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  FileCalls saved_calls_{};
+  mode_t saved_mask_ = 0;
+};
+
+TEST_F(ReplaceTest, ReadsOnlyRegularFilesAfterLinks) {
+  std::string bytes;
+  EXPECT_EQ(ReadFileBytes(path_, 100, bytes), FileRead::Missing);
+  fs::create_symlink(dir_ / "nowhere", path_);
+  EXPECT_EQ(ReadFileBytes(path_, 100, bytes), FileRead::Missing) << "a dangling link";
+  fs::remove(path_);
+
+  const std::string real = (dir_ / "real").string();
+  std::ofstream(real) << "abc";
+  fs::create_symlink(real, path_);
+  EXPECT_EQ(ReadFileBytes(path_, 100, bytes), FileRead::Read);
+  EXPECT_EQ(bytes, "abc");
+  fs::remove(path_);
+
+  fs::create_symlink("/dev/zero", path_);
+  EXPECT_EQ(ReadFileBytes(path_, 100, bytes), FileRead::Unreadable) << "a device gives bytes without end";
+  EXPECT_EQ(bytes, "");
+  fs::remove(path_);
+
+  // A pipe with its writer's data waiting.
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  const int fd = open(path_.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "abc", 3), 3);
+  EXPECT_EQ(ReadFileBytes(path_, 100, bytes), FileRead::Unreadable);
+  EXPECT_EQ(bytes, "");
+  close(fd);
+}
+
+TEST_F(ReplaceTest, ReadStopsAtTheBound) {
+  struct Case { size_t size; FileRead result; };
+  const Case cases[] = {{0, FileRead::Read}, {99, FileRead::Read}, {100, FileRead::Read}, {101, FileRead::Longer},
+                        {100000, FileRead::Longer}};
+  for (const Case& c : cases) {
+    Put(std::string(c.size, 'x'));
+    std::string bytes;
+    EXPECT_EQ(ReadFileBytes(path_, 100, bytes), c.result) << c.size;
+    EXPECT_EQ(bytes.size(), std::min<size_t>(c.size, 100)) << c.size;
+  }
+}
+
+TEST_F(ReplaceTest, ALinkToARegularFileHasThatFileReplaced) {
+  const fs::path elsewhere = dir_ / "elsewhere";
+  fs::create_directory(elsewhere);
+  const std::string real = (elsewhere / "scores").string();
+  std::ofstream(real) << "old";
+  fs::permissions(real, fs::perms(0640));
+  fs::create_symlink(real, path_);
+
+  ASSERT_TRUE(ReplaceFile(path_, "new"));
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(Get(), "new");
+  EXPECT_EQ(ModeOf(real) & 07777, 0640u);
+  EXPECT_EQ(FolderEntries(), 2u) << "the link and the folder, no temporary file";
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+}
+
+TEST_F(ReplaceTest, ANameLeadingToNoRegularFileGetsAPlainFileOfTheDefaultMode) {
+  struct Case { const char* name; std::function<void(const std::string&)> make; };
+  const Case cases[] = {
+      {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }},
+      {"dangling link", [this](const std::string& p) { fs::create_symlink(dir_ / "nowhere", p); }},
+      {"pipe", [](const std::string& p) { mkfifo(p.c_str(), 0666); }},
+      {"missing", [](const std::string&) {}},
+  };
+  for (const Case& c : cases) {
+    c.make(path_);
+    ASSERT_TRUE(ReplaceFile(path_, "new")) << c.name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path_))) << c.name;
+    EXPECT_EQ(ModeOf(path_) & 07777, 0644u) << c.name;
+    EXPECT_EQ(Get(), "new") << c.name;
+    EXPECT_EQ(FolderEntries(), 1u) << c.name;
+    fs::remove(path_);
+  }
+}
+
+TEST_F(ReplaceTest, OnlyThePermissionBitsAreKept) {
+  Put("old");
+  ASSERT_EQ(chmod(path_.c_str(), 07751), 0);
+  ASSERT_TRUE(ReplaceFile(path_, "new"));
+  EXPECT_EQ(ModeOf(path_) & 07777, 0751u) << "no set-user-ID, set-group-ID or sticky bit";
+}
+
+TEST_F(ReplaceTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing) {
+  struct Case { const char* name; std::function<void(FileCalls&)> fault; };
+  const Case cases[] = {
+      {"write", [](FileCalls& c) { c.write = [](int, const void*, size_t) -> ssize_t { errno = ENOSPC; return -1; }; }},
+      {"short writes then none",
+       [](FileCalls& c) {
+         c.write = [](int fd, const void* p, size_t) -> ssize_t {
+           static int left = 2;
+           return left-- > 0 ? ::write(fd, p, 1) : (errno = EIO, -1);
+         };
+       }},
+      {"fsync", [](FileCalls& c) { c.fsync = [](int) { errno = EIO; return -1; }; }},
+      {"rename", [](FileCalls& c) { c.rename = [](const char*, const char*) { errno = EXDEV; return -1; }; }},
+  };
+  for (const Case& c : cases) {
+    Put("old");
+    const FileCalls saved = ReplaceCalls();
+    c.fault(ReplaceCalls());
+    EXPECT_FALSE(ReplaceFile(path_, "new content")) << c.name;
+    ReplaceCalls() = saved;
+    EXPECT_EQ(Get(), "old") << c.name;
+    EXPECT_EQ(FolderEntries(), 1u) << c.name;
+  }
+}
+
+TEST_F(ReplaceTest, TheFolderIsFlushedAfterTheRename) {
+  static std::string* log;
+  std::string calls;
+  log = &calls;
+  ReplaceCalls().rename = [](const char* from, const char* to) {
+    *log += "rename ";
+    return ::rename(from, to);
+  };
+  ReplaceCalls().fsync = [](int fd) {
+    struct stat st;
+    *log += fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? "folder " : "file ";
+    return ::fsync(fd);
+  };
+  Put("old");
+  ASSERT_TRUE(ReplaceFile(path_, "new"));
+  EXPECT_EQ(calls, "file rename folder ");
+}
+
+TEST_F(ReplaceTest, NoTemporaryFileMeansTheFileIsWrittenInPlace) {
+  ReplaceCalls().make_temp = [](char*, int) { errno = EACCES; return -1; };
+  Put("a longer old content");
+  ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
+  struct stat before;
+  ASSERT_EQ(stat(path_.c_str(), &before), 0);
+  ASSERT_TRUE(ReplaceFile(path_, "new"));
+  EXPECT_EQ(Get(), "new");
+  struct stat st;
+  ASSERT_EQ(stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, before.st_ino);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  fs::remove(path_);
+  ASSERT_TRUE(ReplaceFile(path_, "created")) << "a missing file is created in place";
+  EXPECT_EQ(Get(), "created");
+
+  // Never into a device or pipe, and never through a link that leads nowhere.
+  fs::remove(path_);
+  fs::create_symlink(dir_ / "nowhere", path_);
+  EXPECT_FALSE(ReplaceFile(path_, "new"));
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+  fs::remove(path_);
+  fs::create_symlink("/dev/null", path_);
+  EXPECT_FALSE(ReplaceFile(path_, "new"));
+  EXPECT_TRUE(fs::is_symlink(path_));
+}
+
+TEST_F(ReplaceTest, AnotherUsersFileIsKeptThoughItHasAWriteBit) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+  Put("old");
+  ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);  // the folder would take the new file
+  const std::string p = path_;
+  EXPECT_TRUE(AsNobody([&] { return !ReplaceFile(p, "new"); })) << "reported as replaced";
+  EXPECT_EQ(Get(), "old");
+  struct stat st;
+  ASSERT_EQ(stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(FolderEntries(), 1u);
+}
+
+TEST_F(ReplaceTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+  Put("old record");
+  ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);  // root's: closed to the user
+  const std::string p = path_;
+  EXPECT_TRUE(AsNobody([&] { return ReplaceFile(p, "new"); }));
+  EXPECT_EQ(Get(), "new");
+  EXPECT_EQ(FolderEntries(), 1u);
+}
+
+TEST_F(ReplaceTest, StartUpRemovesExactlyTheLeftTemporaries) {
+  const char* removed[] = {"Tavra.ini.a1B2c3", "Tavra.top.XXXXXX", "Tavra.top.000000"};
+  const char* kept[] = {"Tavra.ini", "Tavra.ini.abc", "Tavra.ini.a1B2c3d", "Tavra.ini.ab-cd_",
+                        "Other.ini.a1b2c3", "xTavra.ini.a1b2c3", "Tavra.ini.bak"};
+  for (const char* n : removed) std::ofstream(dir_ / n) << "x";
+  for (const char* n : kept) std::ofstream(dir_ / n) << "x";
+  fs::create_directory(dir_ / "Tavra.top.folder");
+  fs::create_symlink(dir_ / "Tavra.ini", dir_ / "Tavra.top.linkto");
+
+  RemoveLeftoverTemporaries(dir_.string() + "/", {"Tavra.ini", "Tavra.top"});
+  for (const char* n : removed) EXPECT_FALSE(fs::exists(dir_ / n)) << n;
+  for (const char* n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+  EXPECT_TRUE(fs::is_directory(dir_ / "Tavra.top.folder"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "Tavra.top.linkto"));
+}
+
+}  // namespace
+}  // namespace game

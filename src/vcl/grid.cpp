@@ -21,7 +21,7 @@ std::string ShownPart(const TFont& font, const std::string& text, int width) {
   const int reach = std::max(width, 0) + font.Height();  // a glyph's ink may hang back before its pen
   size_t n = static_cast<size_t>(reach);
   for (int tries = 0; n < text.size(); ++tries, n *= 2)
-    if (tries == 4 || host::TextWidth(font.Spec(false), text.substr(0, n)) > reach) return text.substr(0, n);
+    if (tries == 4 || host::TextWidth(font.Key(false), text.substr(0, n)) > reach) return text.substr(0, n);
   return text;
 }
 

@@ -1,16 +1,10 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <thread>
-
-extern char** environ;
 
 namespace host {
 namespace {
@@ -357,31 +351,7 @@ void SdlHost::SleepMs(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
-bool SdlHost::StartProgram(const std::vector<std::string>& argv) {
-  if (argv.empty() || argv[0].empty()) return false;
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  // The program starts with a clean signal state, not the game's.
-  posix_spawnattr_t attr;
-  if (posix_spawnattr_init(&attr) != 0) return false;
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGCHLD);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
-  posix_spawnattr_destroy(&attr);
-  if (failed) return false;
-  // Reap it when it ends, so that no zombie is left behind.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
-}
+bool SdlHost::StartProgram(const std::vector<std::string>& argv) { return StartDetached(argv); }
 
 bool SdlHost::OpenAddress(const std::string& address) {
   return !address.empty() && StartProgram({"xdg-open", address});

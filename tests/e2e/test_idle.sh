@@ -10,10 +10,16 @@ switches() {
     awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ {n += $2} END {print n + 0}'
 }
 
+# No wake-up in half a second: the start-up sound has ended.
+settled() {
+  local first
+  first=$(switches)
+  sleep 0.5
+  [ "$(switches)" = "$first" ]
+}
+
 e2e_start_ready 1024 768
-# Start-up's own sounds and waits end before the play area is drawn; give
-# the device its last buffer to drain.
-sleep 1
+e2e_poll 10 settled || e2e_fail "the idle game kept waking for 10 s after start-up"
 ticks_before=$(e2e_cpu_ticks)
 before=$(switches)
 sleep 3

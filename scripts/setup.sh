@@ -21,6 +21,32 @@ done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# Another package manager run (an unattended upgrade, a second terminal) may
+# hold apt's locks: wait for it, up to lock_wait seconds, and say so.
+lock_wait=600
+apt_lock=(-o "DPkg::Lock::Timeout=$lock_wait")
+
+# apt-get update does not wait for the lock of the package lists itself
+# (apt 2.6): try again each second while that lock is what stops it.
+update_lists() {
+  local waited=0 err
+  while ! err=$("${as_root[@]}" apt-get "${apt_lock[@]}" update -qq 2>&1 >/dev/null); do
+    if ! grep -q "Could not get lock" <<<"$err" || [ "$waited" -ge "$lock_wait" ]; then
+      echo "$err" >&2
+      return 1
+    fi
+    if [ "$waited" -eq 0 ]; then
+      echo "Waiting for another package manager: $(grep -m 1 "Could not get lock" <<<"$err" | sed 's/^E: //')"
+    fi
+    sleep 1
+    waited=$((waited + 1))
+  done
+  [ -z "$err" ] || echo "$err" >&2
+}
+
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+update_lists
+# -q, not -qq: apt then says which lock it waits for, and whose it is.
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${apt_lock[@]}" install -y -q --no-install-recommends \
+  "${missing[@]}"

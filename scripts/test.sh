@@ -7,7 +7,9 @@ bash scripts/setup.sh
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DTAVRA_SANITIZE=ON
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+  # Leaks fail the run; only what system libraries keep for good is let be.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 else
   dir=build
   bash scripts/build.sh "$dir"

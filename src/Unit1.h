@@ -16,6 +16,7 @@
 class TForm1 : public TForm {
  public:
   explicit TForm1(TComponent* Owner);
+  ~TForm1() override { delete BackgroundBmp; }
 
   // --- components of the stored description ---
   // Face sources: numerals 0-35, letters A-Z, coloured dots (hidden).
@@ -73,7 +74,7 @@ class TForm1 : public TForm {
   // --- made at start-up ---
   std::array<TImage*, game::TileCount> TileImage{};
   std::array<TImage*, game::LedCount + 1> Led{};  // Led[1] .. Led[24]
-  TBitmap* BackgroundBmp = nullptr;
+  TBitmap* BackgroundBmp = nullptr;  // owned: no component owns a bitmap
 
   // --- options (stored in the settings file) ---
   int32_t BoardSize = 5;

@@ -1,17 +1,11 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
-
-extern char** environ;
 
 namespace host {
 namespace {
@@ -93,6 +87,7 @@ SdlHost::SdlHost() {
 }
 
 SdlHost::~SdlHost() {
+  WakeAudio();  // closing waits for the device's thread, which waits for the lock
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   if (window_) SDL_DestroyWindow(window_);
   if (hand_cursor_) SDL_FreeCursor(hand_cursor_);
@@ -283,16 +278,20 @@ bool SdlHost::WaitEvent(Event& ev, int timeout_ms) {
   const uint64_t deadline = MonotonicMs() + static_cast<uint64_t>(std::max(timeout_ms, 0));
   SDL_Event e;
   for (;;) {
-    int got;
-    if (timeout_ms < 0) {
-      got = SDL_WaitEvent(&e);
-    } else {
+    RestAudioWhenDone();
+    int wait = -1;
+    if (timeout_ms >= 0) {
       const uint64_t now = MonotonicMs();
-      got = SDL_WaitEventTimeout(&e, now >= deadline ? 0 : static_cast<int>(deadline - now));
+      wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
     }
+    // While a sound plays, wake when it has ended, to let the device rest.
+    const int audio_ms = AudioMsLeft();
+    const bool for_audio = audio_ms >= 0 && (wait < 0 || audio_ms < wait);
+    if (for_audio) wait = audio_ms;
+    const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
     if (got && Translate(e, ev)) return true;
-    if (!got && timeout_ms >= 0 && MonotonicMs() >= deadline) return false;
-    if (!got && timeout_ms < 0) return false;  // SDL_WaitEvent failed
+    if (!got && !for_audio && timeout_ms >= 0 && MonotonicMs() >= deadline) return false;
+    if (!got && wait < 0) return false;  // SDL_WaitEvent failed
   }
 }
 
@@ -310,7 +309,9 @@ bool SdlHost::OpenAudio() {
     audio_format_ = have.format;
     audio_channels_ = have.channels;
     audio_rate_ = have.freq;
+    audio_buffer_ms_ = have.freq > 0 ? static_cast<int>(have.samples * 1000 / have.freq) + 1 : 1;
     audio_ = Audio::Open;
+    RestAudio();
   }
   return audio_ == Audio::Open;
 }
@@ -345,12 +346,46 @@ void SdlHost::PlaySound(int id) {
   if (audio_ != Audio::Open) return;
   SDL_ClearQueuedAudio(audio_device_);
   if (id < 0 || static_cast<size_t>(id) >= sounds_.size() || sounds_[id].empty()) return;
+  // Queued before the device wakes, so that its first buffer holds the sound.
   SDL_QueueAudio(audio_device_, sounds_[id].data(), static_cast<Uint32>(sounds_[id].size()));
-  SDL_PauseAudioDevice(audio_device_, 0);
+  WakeAudio();
 }
 
 void SdlHost::StopSound() {
   if (audio_ == Audio::Open) SDL_ClearQueuedAudio(audio_device_);
+}
+
+// SDL 2 runs the device's thread at every buffer, paused or not (about 22
+// wake-ups a second): holding the device's lock is what makes it sleep. It
+// sleeps where it takes the lock before filling a buffer, so a sound queued
+// before the wake-up starts within one buffer.
+void SdlHost::RestAudio() {
+  if (audio_ != Audio::Open || audio_resting_) return;
+  SDL_PauseAudioDevice(audio_device_, 1);
+  SDL_LockAudioDevice(audio_device_);
+  audio_resting_ = true;
+}
+
+void SdlHost::WakeAudio() {
+  if (audio_ != Audio::Open || !audio_resting_) return;
+  SDL_PauseAudioDevice(audio_device_, 0);
+  SDL_UnlockAudioDevice(audio_device_);
+  audio_resting_ = false;
+}
+
+// An empty queue means the last buffer has been handed to the device: it
+// plays out while the thread goes to sleep on the lock.
+void SdlHost::RestAudioWhenDone() {
+  if (audio_ == Audio::Open && !audio_resting_ && SDL_GetQueuedAudioSize(audio_device_) == 0) RestAudio();
+}
+
+int SdlHost::AudioMsLeft() {
+  if (audio_ != Audio::Open || audio_resting_) return -1;
+  const uint64_t bytes_per_second =
+      static_cast<uint64_t>(audio_rate_) * audio_channels_ * (SDL_AUDIO_BITSIZE(audio_format_) / 8);
+  const uint64_t queued = SDL_GetQueuedAudioSize(audio_device_);
+  const uint64_t ms = bytes_per_second ? queued * 1000 / bytes_per_second : 0;
+  return static_cast<int>(std::min<uint64_t>(ms, 60000)) + audio_buffer_ms_;
 }
 
 void SdlHost::ErrorBox(const std::string& title, const std::string& text) {
@@ -381,31 +416,7 @@ void SdlHost::SleepMs(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
-bool SdlHost::StartProgram(const std::vector<std::string>& argv) {
-  if (argv.empty() || argv[0].empty()) return false;
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  // The program starts with a clean signal state, not the game's.
-  posix_spawnattr_t attr;
-  if (posix_spawnattr_init(&attr) != 0) return false;
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGCHLD);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
-  posix_spawnattr_destroy(&attr);
-  if (failed) return false;
-  // Reap it when it ends, so that no zombie is left behind.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
-}
+bool SdlHost::StartProgram(const std::vector<std::string>& argv) { return StartDetached(argv); }
 
 bool SdlHost::OpenAddress(const std::string& address) {
   return !address.empty() && StartProgram({"xdg-open", address});

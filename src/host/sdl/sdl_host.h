@@ -57,6 +57,12 @@ class SdlHost : public Host {
   bool Translate(const SDL_Event& e, Event& ev);
   void PresentAll();
   bool OpenAudio();
+  // The device rests (paused, its thread asleep) while nothing plays.
+  void RestAudio();
+  void WakeAudio();
+  void RestAudioWhenDone();
+  // Milliseconds until the queued sound has been played; -1 when resting.
+  int AudioMsLeft();
 
   bool video_ok_ = false;
   std::string video_problem_;
@@ -75,6 +81,8 @@ class SdlHost : public Host {
   uint32_t audio_device_ = 0;
   uint16_t audio_format_ = 0;
   int audio_channels_ = 0, audio_rate_ = 0;
+  int audio_buffer_ms_ = 1;
+  bool audio_resting_ = false;
   std::vector<std::vector<uint8_t>> sounds_;
 };
 

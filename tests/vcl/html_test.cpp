@@ -55,8 +55,8 @@ class HtmlTest : public VclTest {
     f.SetName(r.face);
     f.SetSize(r.points);
     f.SetBold(r.bold);
-    // Text below the default 8 points is smoothed, the rest 1-bit.
-    return host::TextWidth(f.Key(r.points < 8), r.text);
+    // The help text is all in the bitmap face, which is drawn 1-bit.
+    return host::TextWidth(f.Key(false), r.text);
   }
   ThtmlLite* h;
 };

@@ -47,8 +47,9 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
         Led[base + i]->Show();
         Led[base + i]->BringToFront();
       }
-    // A board being reset or dealt is checked when it is whole.
-    if (!ResetBusy) CheckBoard();
+    // A board being moved, reset or dealt is checked when it is whole, by
+    // the handler that changes it.
+    if (!BoardBusy()) CheckBoard();
   }
   ProcessMessages();
 }

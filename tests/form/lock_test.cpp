@@ -149,6 +149,36 @@ TEST_F(LockTest, ASlideInsideTheEndOfAPausedGameIsRefused) {
   ExpectWholeAndNoRecord();
 }
 
+// The lights switched on during the slide that solves a game check the board
+// only after the slide: the solved sequence, its record screen and a close
+// of that screen come after the slide's tile has reached its cell.
+TEST_F(LockTest, LightsSwitchedOnDuringASolvingSlideCheckTheBoardAfterIt) {
+  TForm1* f = StartWith(4, true, false);
+  QueueDrag(2, 3, 0, 0);
+  Application->ProcessMessages();  // tile 14 into the corner: one slide from solved
+  f->Playing = 1;
+  f->StartTime = Application->NowMs() / 86400000.0;
+  f->Timer1->SetEnabled(true);
+  bool closed = false;
+  host_->on_poll = [&] {
+    if (closed || !f->inch->Visible()) return;
+    closed = true;
+    QueueClick(f->inch);
+  };
+  QueueDrag(3, 3, 0, 0);
+  QueueClick(f->Button4);
+  Application->ProcessMessages();
+  host_->on_poll = nullptr;
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(f->LightsOn, 1);
+  EXPECT_EQ(f->PanelOpen | f->Playing | f->MoveBusy, 0);
+  EXPECT_TRUE(game::IsSolved(f->Grid, 4, true));
+  for (int t = 0; t < 15; ++t) {
+    EXPECT_EQ(f->TilePos[t], (game::TTilePos{51 * (t % 4), 51 * (t / 4)})) << t;
+    EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + f->TilePos[t].X, f->BoardTop + f->TilePos[t].Y));
+  }
+}
+
 // A cell that holds no tile (the empty cell, or a value past the tiles) is
 // never read as a tile image: the move it would take part in does nothing.
 TEST_F(LockTest, AMoveThroughACellThatHoldsNoTileDoesNothing) {

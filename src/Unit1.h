@@ -205,10 +205,13 @@ class TForm1 : public TForm {
   // A bar click or close request that arrives before start-up is complete
   // waits for it: the flags and the board are not yet set.
   bool StartupComplete = false;
-  // Set while a board reset lets messages through before its board is whole:
-  // what would deal, reset or cover the board, or open a screen over it,
-  // waits as it does during a move.
+  // The board lock: set from the first processing point of a handler that
+  // goes on to reset or deal the board until that board is whole (the reset
+  // and the deal clear it). Tile input and what would deal, reset or cover
+  // the board, or open a screen over it, are refused as during a move.
   uint8_t ResetBusy = 0;
+  // Set once the exit has passed its guard: it runs only once.
+  bool ExitStarted = false;
   bool BoardBusy() const { return MoveBusy || ResetBusy; }
   std::vector<std::function<void()>> HeldInput;
   void HoldBarClicks();

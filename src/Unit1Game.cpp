@@ -28,6 +28,8 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
   label1->SetCaption(IntToStr(MoveCount));
   Label_score->SetCaption(IntToStr(Score));
   mesaj2->SetCaption("playing");
+  // The game runs on the solved board until the deal: locked until then.
+  ResetBusy = 1;
   ProcessMessages();
   Shuffle();
   CheckBoard();
@@ -55,9 +57,11 @@ void TForm1::Button8Click(TObject* /*Sender*/) {
 void TForm1::Button11Click(TObject* /*Sender*/) {
   if (!Playing || BoardBusy() || SolvedShow) return;
   if (SoundOn) PlaySound(s3);
-  // The faces let messages through while the game still runs: a pause
-  // clicked there is undone too, or the next game would start covered.
-  while (Paused) {
+  // The faces let messages through while the game still runs: the board is
+  // locked from here to the end of the reset, so nothing pauses, moves or
+  // ends the game in between.
+  ResetBusy = 1;
+  if (Paused) {
     Paused = 0;
     ShowLevelFaces();
   }
@@ -88,5 +92,6 @@ void TForm1::Shuffle() {
   game::OffsetsFromGrid(Grid, n, TilePos);
   for (int t = 0; t < game::TileCount; ++t) TileImage[t]->SetLeft(BoardLeft + TilePos[t].X);
   for (int t = 0; t < game::TileCount; ++t) TileImage[t]->SetTop(BoardTop + TilePos[t].Y);
+  ResetBusy = 0;
   ProcessMessages();
 }

@@ -2,9 +2,19 @@
 // they start: the classic slide and the modern row and column rotations.
 #include "Unit1.h"
 
+namespace {
+// Whether every cell of the line through (x, y) holds a tile: a rotation
+// reads each of them as a tile image.
+bool LineHoldsTiles(const game::Grid& grid, int n, bool column, int x, int y) {
+  for (int i = 0; i < n; ++i)
+    if (!game::IsTile(column ? grid[x][i] : grid[i][y])) return false;
+  return true;
+}
+}  // namespace
+
 void TForm1::apas(int k, TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
   if (Button != mbLeft) return;
-  if (MoveBusy) return;
+  if (BoardBusy()) return;
   TileDown[k] = 1;
   DownX = X;
   DownY = Y;
@@ -18,7 +28,7 @@ void TForm1::ridic(int k, TObject* /*Sender*/, TMouseButton Button, TShiftState 
 
 void TForm1::TileReleased(int X, int Y) {
   const int n = BoardSize;
-  if (Paused || SolvedShow || MoveBusy) return;
+  if (Paused || SolvedShow || BoardBusy()) return;
   int marks = 0;
   int32_t tile = -1;
   for (int t = 0; t < n * n; ++t)
@@ -43,9 +53,11 @@ void TForm1::TileReleased(int X, int Y) {
     MoveBusy = 0;
     return;
   }
-  // A marked tile missing from the board moves nothing, so it neither sounds
-  // nor counts: the same as a release without direction.
-  if (!game::FindTile(Grid, n, tile, x, y)) {
+  // A marked tile missing from the board, or a line with a cell that is no
+  // tile, moves nothing, so it neither sounds nor counts: the same as a
+  // release without direction.
+  const bool column = ShiftDir == game::DirUp || ShiftDir == game::DirDown;
+  if (!game::FindTile(Grid, n, tile, x, y) || !LineHoldsTiles(Grid, n, column, x, y)) {
     ShiftDir = 0;
     MoveBusy = 0;
     return;
@@ -68,6 +80,7 @@ void TForm1::TileReleased(int X, int Y) {
 
 void TForm1::SlideTile(int x, int y) {
   const int32_t t = Grid[x][y];
+  if (!game::IsTile(t)) return;
   const int32_t d = game::SlideInGrid(Grid, BoardSize, x, y);
   if (d == game::DirNone) return;
   if (SoundOn) PlaySound(s1);

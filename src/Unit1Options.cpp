@@ -18,6 +18,8 @@ void TForm1::Button3Click(TObject* /*Sender*/) {
   if (SoundOn) PlaySound(s3);
   ClassicStyle = ClassicStyle ? 0 : 1;
   ShowPieceCount();
+  // The style has changed and the board not yet: locked until the reset.
+  ResetBusy = 1;
   ProcessMessages();
   ResetBoard();
   CheckBoard();
@@ -45,7 +47,9 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
         Led[base + i]->Show();
         Led[base + i]->BringToFront();
       }
-    CheckBoard();
+    // A board being moved, reset or dealt is checked when it is whole, by
+    // the handler that changes it.
+    if (!BoardBusy()) CheckBoard();
   }
   ProcessMessages();
 }

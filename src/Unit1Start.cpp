@@ -192,7 +192,8 @@ void TForm1::Button6Click(TObject* /*Sender*/) {
     HeldInput.push_back([this] { Button6Click(nullptr); });
     return;
   }
-  if (Playing || PanelOpen) return;
+  if (ExitStarted || Playing || PanelOpen) return;
+  ExitStarted = true;
   if (SoundOn) PlaySound(s3);
   SaveSettings();
 

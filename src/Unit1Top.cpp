@@ -104,6 +104,8 @@ void TForm1::inchClick(TObject* /*Sender*/) {
     c->Hide();
   PanelOpen = 0;
   htmlLite1->Hide();
+  // No screen and no board yet: locked until the reset.
+  ResetBusy = 1;
   ProcessMessages();
   ResetBoard();
   CheckBoard();

@@ -8,7 +8,6 @@ namespace {
 
 bool SizeOk(int n) { return n >= 1 && n <= MaxBoard; }
 bool InBoard(int n, int x, int y) { return SizeOk(n) && x >= 0 && x < n && y >= 0 && y < n; }
-bool IsTile(int32_t t) { return t >= 0 && t < TileCount; }
 
 // A byte never goes below 1: the tests are strict, so a byte equal to its
 // threshold stays as it is.

@@ -14,6 +14,9 @@ constexpr int MaxBoard = 6;
 constexpr int TileCount = 36;
 constexpr int LedCount = 24;
 
+// A cell value that names a tile (and so a tile image): 0..35.
+constexpr bool IsTile(int32_t t) { return t >= 0 && t < TileCount; }
+
 // Grid[x][y]: x the column, y the row; only 0..n-1 of each are in use.
 using Grid = std::array<std::array<int32_t, MaxBoard>, MaxBoard>;
 

@@ -136,26 +136,27 @@ TEST_F(GameTest, TheScoreLabelMovesOnlyWithTheClockLabel) {
 
 // A pause clicked while the start action lets messages through, before its
 // deal: the game is paused over a fresh deal, and resumes from there.
-TEST_F(GameTest, APauseInsideTheStartCoversTheFreshDeal) {
+// The board is locked from the start's processing point to the end of its
+// deal: a pause clicked there is refused, as during a move.
+TEST_F(GameTest, APauseInsideTheStartIsRefusedAndTheGameRunsOnTheDeal) {
   TForm1* f = StartClassic4();
   for (TControl* b : {f->Button5, f->Button8}) {
     host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
     host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
   }
   Application->ProcessMessages();
-  EXPECT_EQ(f->Playing & f->Paused, 1);
-  EXPECT_FALSE(f->Timer1->Enabled());
-  EXPECT_EQ(f->mesaj2->Caption(), "paused");
-  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, 62)) << t;
+  EXPECT_EQ(f->Playing, 1);
+  EXPECT_EQ(f->Paused, 0);
+  EXPECT_TRUE(f->Timer1->Enabled());
+  EXPECT_EQ(f->mesaj2->Caption(), "playing");
+  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, game::FaceSource(0, t))) << t;
   game::Grid solved{};
   game::FillSolved(solved, 4, true);
   EXPECT_NE(f->Grid, solved);
   ExpectImagesOnTheirCells();
-  const auto grid = f->Grid;
-  f->Button8Click(f->Button8);
-  EXPECT_EQ(f->Grid, grid);
-  EXPECT_TRUE(SameFace(3, 3));
-  EXPECT_EQ(f->mesaj2->Caption(), "playing");
+  f->Button8Click(f->Button8);  // a pause after it is taken
+  EXPECT_EQ(f->Paused, 1);
+  EXPECT_TRUE(SameFace(3, 62));
 }
 
 // A pause clicked while the end of a paused game brings the faces back must

@@ -270,7 +270,7 @@ e2e_game_asleep() { [ "$(awk '{print $3}' "/proc/$GAME_PID/task/$GAME_PID/stat" 
 # e2e_wait_still NAME [TIMEOUT]: waits until the game has handled what was
 # sent to it and the screen holds still: two screenshots in a row alike,
 # the game asleep and without work in between. Keeps the later one as
-# WORK/NAME.xwd; false when TIMEOUT seconds (30) pass first.
+# WORK/NAME.xwd; false when the game ends or TIMEOUT seconds (30) pass first.
 e2e_wait_still() {
   local name=$1 end=$((SECONDS + ${2:-30})) prev="$WORK/$1.prev.xwd" ticks= t
   rm -f "$prev"
@@ -281,7 +281,7 @@ e2e_wait_still() {
       rm -f "$prev"
       return 0
     fi
-    [ $SECONDS -lt $end ] || { rm -f "$prev"; return 1; }
+    [ $SECONDS -lt $end ] && ! e2e_game_ended || { rm -f "$prev"; return 1; }
     mv "$WORK/$name.xwd" "$prev"
     ticks=$t
     sleep 0.1

@@ -16,6 +16,4 @@ else
 fi
 cd "$dir"
 ctest --output-on-failure -j "$(nproc)" -LE e2e
-# The end-to-end tests drive a real X server by timing: one that misses its
-# moment on a loaded machine gets two more tries before it counts as failed.
-ctest --output-on-failure -j "$(nproc)" -L e2e --repeat until-pass:3
+ctest --output-on-failure -j "$(nproc)" -L e2e

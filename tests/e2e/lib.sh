@@ -10,11 +10,11 @@
 #   ...
 #   e2e_wait_exit 10; [ "$GAME_STATUS" = 0 ] || e2e_fail ...
 #
-# Every blocking step has its own time limit, and a watchdog ends the test
-# after E2E_LIMIT seconds (55), so that a test never hangs.
+# Every step waits for the picture or state it needs; its time limit only
+# bounds a hang, and a watchdog ends the test after E2E_LIMIT seconds (150).
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_LIMIT=${E2E_LIMIT:-55}
+E2E_LIMIT=${E2E_LIMIT:-150}
 XVFB_PID=
 GAME_PID=
 WATCHDOG_PID=
@@ -23,6 +23,11 @@ e2e_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
 
 e2e_fail() {
   e2e_log "FAIL: $*"
+  e2e_game_ended && e2e_log "the game has ended"
+  if [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    e2e_log "Xvfb has ended:"
+    sed 's/^/  | /' "$WORK/xvfb.log" >&2
+  fi
   if [ -n "${WORK:-}" ] && [ -s "$WORK/game.log" ]; then
     e2e_log "game output:"
     sed 's/^/  | /' "$WORK/game.log" >&2
@@ -77,34 +82,27 @@ e2e_cleanup() {
   return 0
 }
 
-# e2e_start_xvfb W H DEPTH: a screen on the first free display from :90 up.
+# e2e_start_xvfb W H DEPTH: a screen on a display the server picks itself
+# (-displayfd: it takes a free number and names it once it accepts clients),
+# so that tests starting at the same moment never share one. No reset when
+# the last client leaves: a client connecting during a reset may be dropped.
 e2e_start_xvfb() {
-  local w=$1 h=$2 depth=$3 n
-  for n in $(seq 90 189); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${w}x${h}x${depth}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      # Ours only when the lock names our server: a test starting at the
-      # same moment may have won this number.
-      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$XVFB_PID" ] &&
-        xdotool getdisplaygeometry >/dev/null 2>&1; then
-        # No session bus daemon left behind; no real sound device needed.
-        export DBUS_SESSION_BUS_ADDRESS=disabled:
-        export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-        e2e_log "Xvfb $DISPLAY ${w}x${h}x${depth}"
-        return 0
-      fi
-      sleep 0.1
-    done
-    # Lost a race for this display number, or Xvfb failed: try the next.
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=
+  local w=$1 h=$2 depth=$3 n= end=$((SECONDS + 30))
+  : >"$WORK/display.log"
+  Xvfb -displayfd 3 -screen 0 "${w}x${h}x${depth}" -nolisten tcp -noreset \
+    3>"$WORK/display.log" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  # The number counts once its line is complete.
+  until read -r n <"$WORK/display.log" && [[ $n =~ ^[0-9]+$ ]]; do
+    kill -0 "$XVFB_PID" 2>/dev/null || { XVFB_PID=; e2e_fail "Xvfb ended: $(tail -n 5 "$WORK/xvfb.log")"; }
+    [ $SECONDS -lt $end ] || e2e_fail "Xvfb named no display within 30s"
+    sleep 0.1
   done
-  e2e_fail "could not start Xvfb"
+  export DISPLAY=":$n"
+  # No session bus daemon left behind; no real sound device needed.
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  e2e_log "Xvfb $DISPLAY ${w}x${h}x${depth}"
 }
 
 e2e_stop_xvfb() {
@@ -140,12 +138,17 @@ e2e_start_game() {
 }
 
 # Prints the id of a visible window of the given title (a regex) once it is
-# there; fails after TIMEOUT seconds (15).
+# there; fails when the game ends first, or after TIMEOUT seconds (30).
 e2e_wait_window() {
-  local name=${1:-^Tavra puzzle\$} timeout=${2:-15} id
-  id=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || e2e_fail "no visible window named '$name' within ${timeout}s"
-  echo "$id"
+  local name=${1:-^Tavra puzzle\$} timeout=${2:-30} id end
+  end=$((SECONDS + timeout))
+  while :; do
+    id=$(timeout 10 xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    e2e_game_ended && e2e_fail "the game ended before a visible window named '$name' was seen"
+    [ $SECONDS -lt $end ] || e2e_fail "no visible window named '$name' within ${timeout}s"
+    sleep 0.1
+  done
 }
 
 # The visible top-level windows, one id a line. (By class: SDL's message box
@@ -156,16 +159,21 @@ e2e_visible_windows() {
   xdotool search --onlyvisible --maxdepth 1 --class '' 2>/dev/null | grep -vx "$root"
 }
 
-# Prints the id of the first visible top-level window, whatever its name,
-# once there is one; fails after TIMEOUT seconds (15).
+# Prints the id of the first visible top-level window other than those
+# given, whatever its name, once there is one; fails when the game ends
+# first, or after TIMEOUT seconds.
 e2e_wait_any_window() {
-  local timeout=${1:-15} i id
-  for i in $(seq $((timeout * 10))); do
-    id=$(e2e_visible_windows | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+  local timeout=${1:-30} id end
+  shift
+  end=$((SECONDS + timeout))
+  while :; do
+    for id in $(e2e_visible_windows); do
+      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    e2e_game_ended && e2e_fail "the game ended before a window was seen"
+    [ $SECONDS -lt $end ] || e2e_fail "no visible window within ${timeout}s"
     sleep 0.1
   done
-  e2e_fail "no visible window within ${timeout}s"
 }
 
 # e2e_geometry WID: prints "X Y W H".
@@ -215,14 +223,14 @@ e2e_game_running() {
   [ "$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null)" != Z ]
 }
 
+# True when a game was started and has ended.
+e2e_game_ended() { [ -n "$GAME_PID" ] && ! e2e_game_running; }
+
 # e2e_wait_exit TIMEOUT: waits for the game to end and sets GAME_STATUS to
 # its exit status. Call it directly, not in $(...): only this shell can wait.
 e2e_wait_exit() {
-  local timeout=${1:-10} i
-  for i in $(seq $((timeout * 10))); do
-    e2e_game_running || break
-    sleep 0.1
-  done
+  local timeout=${1:-30} end=$((SECONDS + ${1:-30}))
+  while e2e_game_running && [ $SECONDS -lt $end ]; do sleep 0.1; done
   e2e_game_running && e2e_fail "the game did not end within ${timeout}s"
   wait "$GAME_PID"
   GAME_STATUS=$?
@@ -240,6 +248,46 @@ e2e_poll() {
   return 1
 }
 
+# e2e_wait_shot NAME TIMEOUT CHECK [ARG...]: takes screenshots as WORK/NAME.xwd
+# until CHECK SHOT ARG... succeeds; false when TIMEOUT seconds pass first,
+# with the last one kept, so that the test's own checks tell what is wrong.
+e2e_wait_shot() {
+  local name=$1 end=$((SECONDS + $2)) check=$3 shot
+  shift 3
+  while :; do
+    shot=$(e2e_shot "$name") || exit 1
+    "$check" "$shot" "$@" && return 0
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
+# The game's main thread: its CPU time in clock ticks, and whether it is
+# asleep, waiting for input or a timer.
+e2e_main_ticks() { awk '{print $14 + $15}' "/proc/$GAME_PID/task/$GAME_PID/stat" 2>/dev/null; }
+e2e_game_asleep() { [ "$(awk '{print $3}' "/proc/$GAME_PID/task/$GAME_PID/stat" 2>/dev/null)" = S ]; }
+
+# e2e_wait_still NAME [TIMEOUT]: waits until the game has handled what was
+# sent to it and the screen holds still: two screenshots in a row alike,
+# the game asleep and without work in between. Keeps the later one as
+# WORK/NAME.xwd; false when the game ends or TIMEOUT seconds (30) pass first.
+e2e_wait_still() {
+  local name=$1 end=$((SECONDS + ${2:-30})) prev="$WORK/$1.prev.xwd" ticks= t
+  rm -f "$prev"
+  while :; do
+    e2e_shot "$name" >/dev/null || exit 1
+    t=$(e2e_main_ticks)
+    if [ -e "$prev" ] && [ "$t" = "$ticks" ] && e2e_game_asleep && cmp -s "$prev" "$WORK/$name.xwd"; then
+      rm -f "$prev"
+      return 0
+    fi
+    [ $SECONDS -lt $end ] && ! e2e_game_ended || { rm -f "$prev"; return 1; }
+    mv "$WORK/$name.xwd" "$prev"
+    ticks=$t
+    sleep 0.1
+  done
+}
+
 # e2e_area_shown SHOT LEFT TOP: the 800 x 480 play area at (LEFT, TOP) is
 # drawn (under 5 % of it black).
 e2e_area_shown() {
@@ -250,17 +298,10 @@ e2e_area_shown() {
 # play area (about 3 s of the game's own waits); keeps that screenshot as
 # WORK/ready.xwd and prints its path.
 e2e_wait_play_area() {
-  local timeout=${3:-15} i shot
-  for i in $(seq $((timeout * 4))); do
-    shot=$(e2e_shot poll) || exit 1
-    if e2e_area_shown "$shot" "$1" "$2"; then
-      e2e_keep "$shot" ready
-      echo "$WORK/ready.xwd"
-      return 0
-    fi
-    sleep 0.1
-  done
-  e2e_fail "the play area did not appear at ($1, $2) within ${timeout}s"
+  local timeout=${3:-30}
+  e2e_wait_shot ready "$timeout" e2e_area_shown "$1" "$2" ||
+    e2e_fail "the play area did not appear at ($1, $2) within ${timeout}s"
+  echo "$WORK/ready.xwd"
 }
 
 # e2e_start_ready W H: a W x H x 24 screen with the game started on it and

@@ -12,23 +12,23 @@ CARD="250 205 300 190"
 e2e_start_xvfb 800 600 15
 e2e_start_game
 win=$(e2e_wait_window) || exit 1
-box=
-for i in $(seq 100); do
-  box=$(e2e_visible_windows | grep -vx "$win" | head -n 1)
-  [ -n "$box" ] && break
+box= end=$((SECONDS + 30))
+until box=$(e2e_visible_windows | grep -vx "$win" | head -n 1); [ -n "$box" ]; do
+  [ $SECONDS -lt $end ] && ! e2e_game_ended || break
   sleep 0.1
 done
 [ -n "$box" ] || e2e_fail "no error box at 15 bits"
-sleep 0.3
-shot=$(e2e_shot depth15) || exit 1
-e2e_keep "$shot" depth15
+# The card is drawn before the box opens; the game then waits in the box.
+card_shown() { [ "$(e2e_pixel "$1" count $CARD 000000)" -lt $((300 * 190 / 2)) ]; }
+e2e_wait_shot depth15 30 card_shown && e2e_wait_still depth15
+shot=$WORK/depth15.xwd
 black=$(e2e_pixel "$shot" count $CARD 000000)
 [ "$black" -lt $((300 * 190 / 2)) ] || e2e_fail "no title card under the box at 15 bits"
 read -r _ box_y _ _ <<<"$(e2e_geometry "$box")"
 top=$((box_y < 205 ? box_y : 205))
 e2e_pixel "$shot" rect 0 0 800 "$top" 000000 >/dev/null || e2e_fail "more than the title card and the box at 15 bits"
-timeout 5 xdotool key --window "$box" Return 2>/dev/null
-e2e_wait_exit 10
+timeout 10 xdotool key --window "$box" Return 2>/dev/null
+e2e_wait_exit 30
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS at 15 bits"
 [ -e "$WORK/Tavra.ini" ] && e2e_fail "the settings were written at 15 bits"
 e2e_audio_silent || e2e_fail "a sound played at 15 bits"
@@ -44,7 +44,7 @@ e2e_pixel "$shot" rect 0 0 800 60 000000 >/dev/null && e2e_pixel "$shot" rect 0 
   e2e_fail "something is drawn outside the play area at 16 bits"
 e2e_audio_silent && e2e_fail "no start-up sound at 16 bits"
 e2e_close "$win"
-e2e_wait_exit 10
+e2e_wait_exit 30
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS at 16 bits"
 [ "$(stat -c %s "$WORK/Tavra.ini" 2>/dev/null)" = 9 ] || e2e_fail "no 9-byte Tavra.ini at 16 bits"
 e2e_pass "15 bits refused, 16 bits played"

@@ -5,7 +5,7 @@ e2e_init "$@"
 
 e2e_start_ready 1024 768
 e2e_click $((850 + 12)) $((566 + 12))
-e2e_wait_exit 10
+e2e_wait_exit 30
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 [ "$(stat -c %s "$WORK/Tavra.ini" 2>/dev/null)" = 9 ] || e2e_fail "no 9-byte Tavra.ini after the exit"
 e2e_pass "the exit button ends the game"

@@ -5,26 +5,31 @@ e2e_init "$@"
 command -v xlogo >/dev/null || e2e_fail "xlogo (x11-apps) is not installed"
 
 e2e_start_ready 1024 768
-sleep 0.5
-before=$(e2e_shot before) || exit 1
+e2e_wait_still before
+before=$WORK/before.xwd
 
 # A window over the left panel and part of the board, then gone.
 xlogo -geometry 400x300+100+150 -bg white -fg red >/dev/null 2>&1 &
 logo=$!
-e2e_poll 10 eval '[ "$(e2e_visible_windows | grep -vxc "$WIN")" -ge 1 ]' ||
+e2e_poll 30 eval '[ "$(e2e_visible_windows | grep -vxc "$WIN")" -ge 1 ]' ||
   { kill "$logo"; e2e_fail "the covering window did not appear"; }
-sleep 0.3
-covered=$(e2e_shot covered) || exit 1
+covers() { [ "$(e2e_pixel "$1" diff 100 150 400 300 "$before")" -gt 0 ]; }
+e2e_wait_shot covered 30 covers
+covered=$WORK/covered.xwd
 kill "$logo"
 wait "$logo" 2>/dev/null
-sleep 0.5
-after=$(e2e_shot after) || exit 1
 [ "$(e2e_pixel "$covered" diff 100 150 400 300 "$before")" -gt 0 ] ||
   e2e_fail "the covering window was not seen over the game"
+# Gone once nothing but the game is on the screen; then the repaint.
+e2e_poll 30 eval '[ "$(e2e_visible_windows | grep -vxc "$WIN")" = 0 ]' ||
+  e2e_fail "the covering window did not go"
+restored() { [ "$(e2e_pixel "$1" diff 0 0 1024 768 "$before")" = 0 ]; }
+e2e_wait_shot after 30 restored
+after=$WORK/after.xwd
 differ=$(e2e_pixel "$after" diff 0 0 1024 768 "$before")
 [ "$differ" = 0 ] || e2e_fail "$differ pixels differ after the covering window went"
 
 e2e_close "$WIN"
-e2e_wait_exit 10
+e2e_wait_exit 30
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 e2e_pass "uncovered area repainted"

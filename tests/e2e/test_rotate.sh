@@ -14,21 +14,22 @@ at() { e2e_pixel "$1" at "$2" "$3"; }
 above() { echo $((410 + 23 + 51 * $1 + 2)) $((232 - 5 + 1)); }
 left_of() { echo $((410 - 5 + 1)) $((232 + 23 + 51 * $1 + 2)); }
 
-before=$(e2e_shot before) || exit 1
+e2e_wait_still before
+before=$WORK/before.xwd
 for x in 0 1 2 3; do
   [ "$(at "$before" $(above $x))" = $LIT ] || e2e_fail "column $x's light is not lit on the solved board"
 done
 
 xdotool mousemove --sync 435 257 mousedown 1 mousemove --sync 460 258 mousemove --sync 485 259 mouseup 1
-# Wait for the move's last picture: the light above column 0 goes out.
-for i in $(seq 30); do
-  sleep 0.1
-  after=$(e2e_shot after) || exit 1
-  [ "$(at "$after" $(above 0))" != $LIT ] && break
-done
-sleep 0.2  # and the repaint that follows the lights
-after=$(e2e_shot after) || exit 1
-e2e_keep "$after" after
+# The move's last picture: the lights of every column and of row 0 out, in
+# the repaint that follows the move.
+lights_out() {
+  local x
+  for x in 0 1 2 3; do [ "$(at "$1" $(above $x))" != $LIT ] || return 1; done
+  [ "$(at "$1" $(left_of 0))" != $LIT ]
+}
+e2e_wait_shot after 30 lights_out
+after=$WORK/after.xwd
 for x in 0 1 2 3; do
   [ "$(at "$after" $(above $x))" != $LIT ] || e2e_fail "column $x's light stayed lit after the rotation"
 done

@@ -12,10 +12,9 @@ for screen in "799 600" "800 599"; do
   read -r W H <<<"$screen"
   e2e_start_xvfb "$W" "$H" 24
   e2e_start_game
-  box=$(e2e_wait_any_window 15) || exit 1
-  sleep 0.3
-  shot=$(e2e_shot "box-${W}x${H}") || exit 1
-  e2e_keep "$shot" "box-${W}x${H}"
+  box=$(e2e_wait_any_window 30) || exit 1
+  # The program waits in the box: the picture kept for people shows it drawn.
+  e2e_wait_still "box-${W}x${H}"
   windows=$(e2e_visible_windows | wc -l)
   [ "$windows" = 1 ] || e2e_fail "$windows windows on ${W}x${H}, not the box alone"
   read -r x y w h <<<"$(e2e_geometry "$box")"
@@ -25,8 +24,8 @@ for screen in "799 600" "800 599"; do
   [ $((cx - W / 2)) -ge -2 ] && [ $((cx - W / 2)) -le 2 ] && [ "$y" -ge 0 ] &&
     [ $((y + h)) -le "$H" ] || e2e_fail "the box at $x,$y ${w}x${h} is not centred on ${W}x${H}"
   e2e_game_running || e2e_fail "the program ended before the box was dismissed"
-  timeout 5 xdotool key --window "$box" Return 2>/dev/null
-  e2e_wait_exit 10
+  timeout 10 xdotool key --window "$box" Return 2>/dev/null
+  e2e_wait_exit 30
   [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS on ${W}x${H}"
   e2e_stop_xvfb
   after=$(game_files)

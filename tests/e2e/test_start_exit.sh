@@ -30,8 +30,8 @@ black_around() {
 }
 
 # The title phase: the card alone on black, until the play area comes.
-title_shot= area_shot=
-for i in $(seq 60); do
+title_shot= area_shot= end=$((SECONDS + 60))
+while [ $SECONDS -lt $end ]; do
   shot=$(e2e_shot poll) || exit 1
   if area_shown "$shot"; then
     e2e_keep "$shot" build
@@ -46,17 +46,16 @@ for i in $(seq 60); do
 done
 [ -n "$title_shot" ] || e2e_fail "never saw the title card alone on a black screen"
 [ -n "$area_shot" ] || e2e_fail "the play area did not appear"
-sleep 0.5
-shot=$(e2e_shot ready) || exit 1
-e2e_keep "$shot" ready
+e2e_wait_still ready
+shot=$WORK/ready.xwd
 area_shown "$shot" || e2e_fail "the play area is not shown after start-up"
 black_around "$shot" "$AREA" || e2e_fail "something is drawn outside the play area"
 [ -e "$WORK/Tavra.ini" ] && e2e_fail "the settings file was written before the exit"
 
 # The exit: the play area goes, the title card stays for a while, then the end.
 e2e_close "$win"
-exit_shot=
-for i in $(seq 100); do
+exit_shot= end=$((SECONDS + 30))
+while [ $SECONDS -lt $end ]; do
   e2e_game_running || break
   shot=$(e2e_shot poll) || exit 1
   # The card comes to the front a moment before its tile does.
@@ -73,7 +72,7 @@ differ=$(($(e2e_pixel "$exit_shot" diff 362 289 70 190 "$WORK/title.xwd") +
   $(e2e_pixel "$exit_shot" diff 474 289 188 190 "$WORK/title.xwd")))
 [ "$differ" = 0 ] || e2e_fail "the title card at exit differs from start-up's in $differ pixels"
 
-e2e_wait_exit 10
+e2e_wait_exit 30
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 [ -f "$WORK/Tavra.ini" ] || e2e_fail "no Tavra.ini beside the program"
 size=$(stat -c %s "$WORK/Tavra.ini")

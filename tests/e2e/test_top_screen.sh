@@ -13,8 +13,8 @@ grid_shown() {
 
 e2e_start_ready 1024 768
 e2e_click $((112 + 688 + 12)) $((534 + 32 + 12))
-e2e_poll 5 grid_shown || e2e_fail "the top list did not show with its fills"
+e2e_poll 30 grid_shown || e2e_fail "the top list did not show with its fills"
 e2e_keep "$WORK/poll.xwd" top
 e2e_click 512 506
-e2e_poll 5 eval '! grid_shown' || e2e_fail "the close button left the top list on the screen"
+e2e_poll 30 eval '! grid_shown' || e2e_fail "the close button left the top list on the screen"
 e2e_pass "the top list shows in its fills and closes to the board"

@@ -184,8 +184,8 @@ TEST_F(MovesTest, ReleasesAreRefusedWhilePausedBlinkingOrWithTwoMarks) {
 
 TEST_F(MovesTest, OtherButtonsNeitherMarkNorClear) {
   TForm1* f = StartBoard(4, true);
-  DragTile(14, 0, 0, host::MouseButton::Right);
-  DragTile(14, 0, 0, host::MouseButton::Middle);
+  ClickTile(14, host::MouseButton::Right);
+  ClickTile(14, host::MouseButton::Middle);
   EXPECT_EQ(f->Grid[2][3], 14);
   EXPECT_EQ(f->TileDown[14], 0);
   auto [x, y] = Centre(f->TileImage[14]);

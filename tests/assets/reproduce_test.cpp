@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/asset_files.h"
 
@@ -23,6 +26,22 @@ int RunTool(const char* program, const std::string& dir) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Equal bytes, or where the first difference lies and what stands there.
+::testing::AssertionResult SameBytes(const std::vector<uint8_t>& committed, const std::vector<uint8_t>& made) {
+  const size_t common = std::min(committed.size(), made.size());
+  const size_t at = std::mismatch(committed.begin(), committed.begin() + common, made.begin()).first - committed.begin();
+  if (at == common && committed.size() == made.size()) return ::testing::AssertionSuccess();
+  auto byte = [at](const std::vector<uint8_t>& b) {
+    if (at >= b.size()) return std::string("none (the file ends)");
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", b[at]);
+    return std::string(text);
+  };
+  return ::testing::AssertionFailure() << "first difference at byte " << at << ": committed " << byte(committed)
+                                       << ", made " << byte(made) << "; sizes: committed " << committed.size()
+                                       << ", made " << made.size();
+}
+
 // The committed assets are exactly what the tools make: re-running them
 // changes nothing, and every committed file has its maker.
 TEST(Assets, ToolsReproduceTheCommittedFiles) {
@@ -35,7 +54,8 @@ TEST(Assets, ToolsReproduceTheCommittedFiles) {
   for (const auto& e : fs::directory_iterator(dir)) {
     SCOPED_TRACE(e.path().filename().string());
     ++made;
-    EXPECT_TRUE(ReadBytes(e.path()) == ReadBytes(AssetPath(e.path().filename())));
+    EXPECT_TRUE(SameBytes(ReadBytes(AssetPath(e.path().filename())), ReadBytes(e.path())))
+        << "assets/" << e.path().filename().string();
   }
   size_t committed = 0;
   for (const auto& e : fs::directory_iterator(std::string(TAVRA_SOURCE_DIR) + "/assets")) {

@@ -50,3 +50,26 @@ void FormTest::WriteFile(const std::string& name, const std::vector<uint8_t>& by
   std::ofstream out(dir_ / name, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+void FormTest::PushDrag(TControl* c, int dx, int dy, host::MouseButton b) {
+  const auto [x, y] = Centre(c);
+  host_->PushMouseMove(x, y);
+  host_->PushMouseDown(x, y, b);
+  if (dx != 0 || dy != 0) host_->PushMouseMove(x + dx, y + dy);
+  host_->PushMouseUp(x + dx, y + dy, b);
+}
+
+void FormTest::Drag(TControl* c, int dx, int dy, host::MouseButton b) {
+  PushDrag(c, dx, dy, b);
+  Application->ProcessMessages();
+}
+
+void FormTest::Type(const std::string& text) {
+  host_->PushText(text);
+  Application->ProcessMessages();
+}
+
+void FormTest::PressKey(int key) {
+  host_->PushKey(key);
+  Application->ProcessMessages();
+}

@@ -35,6 +35,23 @@ class FormTest : public ::testing::Test {
 
   // The screen position of a tile's top-left corner.
   static std::pair<int, int> At(TControl* c) { return {c->Left(), c->Top()}; }
+  static std::pair<int, int> Centre(TControl* c) { return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2}; }
+
+  // A user's click and drag: the pointer comes to the control's centre, is
+  // pressed, moves (dx, dy) and is released there. The Push forms only queue
+  // the input, for a handler that lets messages through to find; the others
+  // then process messages once, as the message loop would.
+  void PushDrag(TControl* c, int dx, int dy, host::MouseButton b = host::MouseButton::Left);
+  void PushClick(TControl* c, host::MouseButton b = host::MouseButton::Left) { PushDrag(c, 0, 0, b); }
+  void Drag(TControl* c, int dx, int dy, host::MouseButton b = host::MouseButton::Left);
+  void Click(TControl* c, host::MouseButton b = host::MouseButton::Left) { Drag(c, 0, 0, b); }
+  void DragTile(int t, int dx, int dy, host::MouseButton b = host::MouseButton::Left) {
+    Drag(form_->TileImage[t], dx, dy, b);
+  }
+  void ClickTile(int t, host::MouseButton b = host::MouseButton::Left) { Click(form_->TileImage[t], b); }
+  // Typed text, or one key, for the focused control; messages processed once.
+  void Type(const std::string& text);
+  void PressKey(int key);
 
   std::unique_ptr<host::HeadlessHost> host_;
   TForm1* form_ = nullptr;

@@ -22,12 +22,6 @@ class GameTest : public FormTest {
     host_->AdvanceMs(ms);
     Application->ProcessMessages();
   }
-  void ClickTile(int t) {
-    TImage* img = form_->TileImage[t];
-    host_->PushMouseDown(img->Left() + 25, img->Top() + 25);
-    host_->PushMouseUp(img->Left() + 25, img->Top() + 25);
-    Application->ProcessMessages();
-  }
   bool SameFace(int tile, int source) {
     const TBitmap* a = form_->TileImage[tile]->Picture()->Bitmap();
     const TBitmap* b = form_->Image[source]->Picture()->Bitmap();
@@ -134,17 +128,12 @@ TEST_F(GameTest, TheScoreLabelMovesOnlyWithTheClockLabel) {
   EXPECT_EQ(f->Label_score->Caption(), "9997");
 }
 
-// A pause clicked while the start action lets messages through, before its
-// deal: the game is paused over a fresh deal, and resumes from there.
 // The board is locked from the start's processing point to the end of its
 // deal: a pause clicked there is refused, as during a move.
 TEST_F(GameTest, APauseInsideTheStartIsRefusedAndTheGameRunsOnTheDeal) {
   TForm1* f = StartClassic4();
-  for (TControl* b : {f->Button5, f->Button8}) {
-    host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
-    host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
-  }
-  Application->ProcessMessages();
+  PushClick(f->Button5);
+  Click(f->Button8);
   EXPECT_EQ(f->Playing, 1);
   EXPECT_EQ(f->Paused, 0);
   EXPECT_TRUE(f->Timer1->Enabled());
@@ -165,11 +154,8 @@ TEST_F(GameTest, APauseInsideTheEndOfAPausedGameIsUndone) {
   TForm1* f = StartClassic4();
   f->Button5Click(f->Button5);
   f->Button8Click(f->Button8);
-  for (TControl* b : {f->Button11, f->Button8}) {
-    host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
-    host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
-  }
-  Application->ProcessMessages();
+  PushClick(f->Button11);
+  Click(f->Button8);
   EXPECT_EQ(f->Playing | f->Paused, 0);
   EXPECT_EQ(f->mesaj2->Caption(), "finished");
   for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, t)) << t;
@@ -184,14 +170,9 @@ TEST_F(GameTest, APauseInsideTheEndOfAPausedGameIsUndone) {
 TEST_F(GameTest, AStartInsideTheEndsResetIsRefused) {
   TForm1* f = StartClassic4();
   f->Button5Click(f->Button5);
-  auto click = [&](TControl* b) {
-    host_->PushMouseMove(b->Left() + 12, b->Top() + 12);
-    host_->PushMouseDown(b->Left() + 12, b->Top() + 12);
-    host_->PushMouseUp(b->Left() + 12, b->Top() + 12);
-  };
-  click(f->Button11);
-  click(f->Button5);
-  click(f->Button2);
+  PushClick(f->Button11);
+  PushClick(f->Button5);
+  PushClick(f->Button2);
   Application->ProcessMessages();
   Application->ProcessMessages();
   EXPECT_EQ(f->Playing, 0);
@@ -215,10 +196,11 @@ TEST_F(GameTest, SolvingAGameBlinksAndAsksForTheRecordsName) {
   EXPECT_FALSE(f->Timer1->Enabled());
   EXPECT_EQ(f->mesaj2->Caption(), "solved");
   EXPECT_EQ(f->mesaj2->Font()->Color(), 0x573302u);
-  // The clock ran from the end of start-up: about 123 s of virtual time.
-  EXPECT_GE(f->GameSeconds, 120);
-  EXPECT_EQ(f->Score, 10000 - f->GameSeconds - 2);
-  const std::string score = std::to_string(f->Score);
+  // StartTime is still 0, the start of the host's clock: 2.7 s of start-up
+  // and 2 minutes of play, rounded to 123 s; 2 moves.
+  EXPECT_EQ(f->GameSeconds, 123);
+  EXPECT_EQ(f->Score, 9875);
+  const std::string score = "9875";
   EXPECT_EQ(f->Label_score->Caption(), score);
   EXPECT_EQ(Played(), (std::vector<int>{SoundId(1), SoundId(1), SoundId(5), SoundId(3)}));
   // The record opens the top list with the name field.
@@ -229,9 +211,8 @@ TEST_F(GameTest, SolvingAGameBlinksAndAsksForTheRecordsName) {
   EXPECT_EQ(f->Focused(), f->Memo1);
   EXPECT_FALSE(f->TileImage[0]->Visible());
 
-  host_->PushText("abc");
-  host_->PushKey(13);
-  Application->ProcessMessages();
+  Type("abc");
+  PressKey(13);  // Enter
   EXPECT_EQ(f->sag->Cells(1, 1), score);
   EXPECT_EQ(f->sag->Cells(1, 2), "abc");
   const auto file = ReadFile("Tavra.top");
@@ -239,8 +220,7 @@ TEST_F(GameTest, SolvingAGameBlinksAndAsksForTheRecordsName) {
   EXPECT_NE(text.find("\t" + score + "\t0\t0\t\r\nnumbers\tabc\t-\t-\t\r\n"), std::string::npos);
   EXPECT_EQ(f->TopEntryPending, 1);
 
-  host_->PushText("d");
-  Application->ProcessMessages();
+  Type("d");
   f->inchClick(f->inch);
   EXPECT_EQ(f->sag->Cells(1, 2), "abcd");
   EXPECT_EQ(f->TopEntryPending | f->PanelOpen, 0);
@@ -266,8 +246,7 @@ TEST_F(GameTest, TheLevelButtonWorksWhileATileSlides) {
   host_->on_poll = [&] {
     if (f->MoveBusy && !clicked) {
       clicked = true;
-      host_->PushMouseDown(f->Button1->Left() + 12, f->Button1->Top() + 12);
-      host_->PushMouseUp(f->Button1->Left() + 12, f->Button1->Top() + 12);
+      PushClick(f->Button1);
     }
   };
   ClickTile(14);

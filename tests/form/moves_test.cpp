@@ -15,19 +15,6 @@ class MovesTest : public FormTest {
     host_->sounds_played.clear();
     return form_;
   }
-  std::pair<int, int> Centre(int tile) const {
-    TImage* t = form_->TileImage[tile];
-    return {t->Left() + 25, t->Top() + 25};
-  }
-  // A press on the tile's centre, a release (dx, dy) away from it.
-  void Drag(int tile, int dx, int dy, host::MouseButton b = host::MouseButton::Left) {
-    auto [x, y] = Centre(tile);
-    host_->PushMouseDown(x, y, b);
-    host_->PushMouseMove(x + dx, y + dy);
-    host_->PushMouseUp(x + dx, y + dy, b);
-    Application->ProcessMessages();
-  }
-  void Click(int tile) { Drag(tile, 0, 0); }
   // Every tile image of the board stands where its offset says.
   void ExpectImagesAtOffsets() {
     const int n = form_->BoardSize;
@@ -57,7 +44,7 @@ TEST_F(MovesTest, ClassicClickSlidesOnlyATileBesideTheEmptyCell) {
     TForm1* f = StartBoard(4, true);
     const auto before = Cells();
     const game::TTilePos pos = f->TilePos[c.tile];
-    Click(c.tile);
+    ClickTile(c.tile);
     if (c.moves) {
       EXPECT_EQ(f->Grid[3][3], c.tile);
       EXPECT_EQ(Played(), std::vector<int>{SoundId(1)});
@@ -79,9 +66,9 @@ TEST_F(MovesTest, ClassicSlidesCountInAGameAndIgnoreWhereTheReleaseIs) {
   TForm1* f = StartBoard(4, true);
   f->Playing = 1;
   f->SoundOn = 0;
-  Drag(14, 300, -200);  // dragged anywhere: still a slide
+  DragTile(14, 300, -200);  // dragged anywhere: still a slide
   EXPECT_EQ(f->Grid[3][3], 14);
-  Click(14);  // and back
+  ClickTile(14);  // and back
   EXPECT_EQ(f->Grid[2][3], 14);
   EXPECT_EQ(f->Grid[3][3], E);
   EXPECT_EQ(f->MoveCount, 2);
@@ -105,7 +92,7 @@ TEST_F(MovesTest, ASlideShowsItsTileInTheNewCellBeforeItsOffsetFollows) {
       seen.push_back({f->TileImage[14]->Left() - f->BoardLeft, f->TilePos[14].X, f->Grid[3][3], f->MoveCount,
                       Played().size()});
   };
-  Click(14);
+  ClickTile(14);
   host_->on_poll = nullptr;
   // One processing, lights off: the grid, the sound, the count and all
   // three steps come before it, the offset after it.
@@ -115,7 +102,7 @@ TEST_F(MovesTest, ASlideShowsItsTileInTheNewCellBeforeItsOffsetFollows) {
 
 TEST_F(MovesTest, ModernColumnUpAndRowLeftOnTheSolvedBoard) {
   TForm1* f = StartBoard(4, false);
-  Drag(5, 0, -30);
+  DragTile(5, 0, -30);
   EXPECT_EQ((std::vector<int32_t>{f->Grid[1][0], f->Grid[1][1], f->Grid[1][2], f->Grid[1][3]}),
             (std::vector<int32_t>{5, 9, 13, 1}));
   EXPECT_EQ(f->TilePos[1].Y, 153);
@@ -125,7 +112,7 @@ TEST_F(MovesTest, ModernColumnUpAndRowLeftOnTheSolvedBoard) {
   ExpectImagesAtOffsets();
 
   TForm1* g = StartBoard(4, false);
-  Drag(2, -1, 0);  // one pixel is a move
+  DragTile(2, -1, 0);  // one pixel is a move
   EXPECT_EQ((std::vector<int32_t>{g->Grid[0][0], g->Grid[1][0], g->Grid[2][0], g->Grid[3][0]}),
             (std::vector<int32_t>{1, 2, 3, 0}));
   EXPECT_EQ(At(g->TileImage[0]).first, g->BoardLeft + 153);
@@ -139,12 +126,12 @@ TEST_F(MovesTest, ModernRotationsUndoAndRepeatExactly) {
   TForm1* f = StartBoard(5, false);
   const auto cells = Cells();
   const auto pos = f->TilePos;
-  Drag(7, 40, 3);  // row 1 right
+  DragTile(7, 40, 3);  // row 1 right
   EXPECT_NE(Cells(), cells);
-  Drag(8, -40, 3);  // tile 7 now stands at column 3: the same row back left
+  DragTile(8, -40, 3);  // tile 7 now stands at column 3: the same row back left
   EXPECT_EQ(Cells(), cells);
   EXPECT_EQ(f->TilePos, pos);
-  for (int i = 0; i < 5; ++i) Drag(f->Grid[2][0], 0, 10);  // column 2 down, five times
+  for (int i = 0; i < 5; ++i) DragTile(f->Grid[2][0], 0, 10);  // column 2 down, five times
   EXPECT_EQ(Cells(), cells);
   EXPECT_EQ(f->TilePos, pos);
   ExpectImagesAtOffsets();
@@ -162,7 +149,7 @@ TEST_F(MovesTest, ModernDirectionComesFromTheDragVectorAlone) {
     TForm1* f = StartBoard(4, false);
     f->Playing = 1;
     const auto cells = Cells();
-    Drag(5, c.dx, c.dy);
+    DragTile(5, c.dx, c.dy);
     if (c.moved_line == 0) {
       EXPECT_EQ(Cells(), cells);
       EXPECT_TRUE(Played().empty());
@@ -178,26 +165,30 @@ TEST_F(MovesTest, ModernDirectionComesFromTheDragVectorAlone) {
 }
 
 TEST_F(MovesTest, ReleasesAreRefusedWhilePausedBlinkingOrWithTwoMarks) {
-  for (int which = 0; which < 3; ++which) {
+  struct Case {
+    const char* state;
+    uint8_t paused, solved_show, stale_mark;  // a mark on tile 3 whose release never came
+  };
+  for (Case c : {Case{"paused", 1, 0, 0}, Case{"blinking", 0, 1, 0}, Case{"two marks", 0, 0, 1}}) {
     TForm1* f = StartBoard(4, true);
-    if (which == 0) f->Paused = 1;
-    if (which == 1) f->SolvedShow = 1;
-    if (which == 2) f->TileDown[3] = 1;  // a mark whose release never came
+    f->Paused = c.paused;
+    f->SolvedShow = c.solved_show;
+    f->TileDown[3] = c.stale_mark;
     const auto cells = Cells();
-    Click(14);
-    EXPECT_EQ(Cells(), cells) << which;
-    EXPECT_TRUE(Played().empty()) << which;
-    EXPECT_EQ(f->TileDown[14], 0) << which;
+    ClickTile(14);
+    EXPECT_EQ(Cells(), cells) << c.state;
+    EXPECT_TRUE(Played().empty()) << c.state;
+    EXPECT_EQ(f->TileDown[14], 0) << c.state;
   }
 }
 
 TEST_F(MovesTest, OtherButtonsNeitherMarkNorClear) {
   TForm1* f = StartBoard(4, true);
-  Drag(14, 0, 0, host::MouseButton::Right);
-  Drag(14, 0, 0, host::MouseButton::Middle);
+  ClickTile(14, host::MouseButton::Right);
+  ClickTile(14, host::MouseButton::Middle);
   EXPECT_EQ(f->Grid[2][3], 14);
   EXPECT_EQ(f->TileDown[14], 0);
-  auto [x, y] = Centre(14);
+  auto [x, y] = Centre(f->TileImage[14]);
   host_->PushMouseDown(x, y);
   host_->PushMouseUp(x, y, host::MouseButton::Right);
   Application->ProcessMessages();
@@ -218,13 +209,11 @@ TEST_F(MovesTest, InputDuringAMoveIsRefusedAndTheMoveCountsOnce) {
     host_->on_poll = [&] {
       if (f->MoveBusy && !injected) {
         injected = true;
-        auto [x, y] = Centre(other);
-        host_->PushMouseDown(x, y);
-        host_->PushMouseUp(x + 60, y);
+        PushDrag(f->TileImage[other], 60, 0);
       }
     };
-    if (classic) Click(14);
-    else Drag(5, 0, -30);
+    if (classic) ClickTile(14);
+    else DragTile(5, 0, -30);
     Application->ProcessMessages();
     EXPECT_TRUE(injected) << classic;
     EXPECT_EQ(f->MoveCount, 1) << classic;
@@ -238,17 +227,17 @@ TEST_F(MovesTest, InputDuringAMoveIsRefusedAndTheMoveCountsOnce) {
     host_->on_poll = [&] {
       if (f->MoveBusy && !injected) {
         injected = true;
-        auto [x, y] = Centre(other);
+        auto [x, y] = Centre(f->TileImage[other]);
         host_->PushMouseDown(x, y);
       }
     };
-    if (classic) Click(14);
-    else Drag(9, 0, -30);
+    if (classic) ClickTile(14);
+    else DragTile(9, 0, -30);
     host_->on_poll = nullptr;
     ASSERT_TRUE(injected) << classic;
     EXPECT_EQ(f->TileDown[other], 0) << classic;
     const auto cells = Cells();
-    auto [x, y] = Centre(other);
+    auto [x, y] = Centre(f->TileImage[other]);
     host_->PushMouseUp(x + 60, y);
     Application->ProcessMessages();
     EXPECT_EQ(Cells(), cells) << classic;
@@ -264,8 +253,7 @@ TEST_F(MovesTest, AClickAsSoonAsTheBoardShowsSlides) {
     TImage* t = form_ ? form_->TileImage[14] : nullptr;
     if (clicked || !t || !t->Visible() || t->Left() == 0) return;
     clicked = true;
-    host_->PushMouseDown(t->Left() + 25, t->Top() + 25);
-    host_->PushMouseUp(t->Left() + 25, t->Top() + 25);
+    PushClick(t);
   };
   Application->CreateForm(form_);
   ASSERT_TRUE(clicked);
@@ -316,7 +304,7 @@ TEST_F(MovesTest, ARotationHidesItsWrappingTileAndShowsThreeFrames) {
         frames.push_back(v);
         board_kept.push_back(Cells() == cells && f->TilePos == home);
       };
-      Drag(pressed, 5 * d.dx, 5 * d.dy);
+      DragTile(pressed, 5 * d.dx, 5 * d.dy);
       host_->on_poll = nullptr;
       // Messages are processed after frames 1 and 2 and at the end, and the
       // board is rewritten only after frame 3.
@@ -340,9 +328,12 @@ class SolvedTest : public MovesTest {
   TForm1* OneSlideFromSolved() {
     TForm1* f = StartBoard(4, true);
     f->LightsOn = 1;
-    Click(14);
+    ClickTile(14);
     f->Playing = 1;
-    f->StartTime = Application->NowMs() / 86400000.0;  // the game's clock, in days
+    // Start-up waits 600 + 12 x 50 + 1500 ms and the slide none: the game
+    // starts 2.7 s into the host's clock, counted in days.
+    EXPECT_EQ(host_->ElapsedMs(), 2700u);
+    f->StartTime = 2.7 / 86400;
     f->Timer1->SetEnabled(true);
     host_->AdvanceMs(7000);
     Application->ProcessMessages();
@@ -385,7 +376,7 @@ TEST_F(SolvedTest, TheClockStopsFirstThenStatusAndAllLightsBlinkTenTimes) {
     seen.push_back({f->mesaj2->Font()->Color(), AllLit(), f->Timer1->Enabled()});
     host_->AdvanceMs(1000);  // a clock still running would count these
   };
-  Click(14);
+  ClickTile(14);
   host_->on_poll = nullptr;
   // The processing before the sound, then the 20 halves of the blink.
   std::vector<Seen> expected{{0x573302, 1, false}};
@@ -414,7 +405,7 @@ TEST_F(SolvedTest, ACloseRequestDuringTheBlinkEndsTheProgramAfterIt) {
       host_->PushCloseRequest();
     }
   };
-  Click(14);
+  ClickTile(14);
   host_->on_poll = nullptr;
   ASSERT_TRUE(asked);
   EXPECT_TRUE(Application->Terminated());

@@ -16,17 +16,42 @@ class OptionsTest : public FormTest {
   }
 };
 
-TEST_F(OptionsTest, SizeButtonCyclesAndThePieceCountFollows) {
-  TForm1* f = StartWith({5, 0, 0, 0, 0, 1, 1, 1, 1});
-  std::vector<std::string> sizes, counts;
-  for (int i = 0; i < 5; ++i) {
-    f->Button2Click(f->Button2);
-    sizes.push_back(f->AntiAliasLabel7->Caption());
-    counts.push_back(f->AntiAliasLabel8->Caption());
+// The size button walks 5, 6, 5, 4, 5, 6 with the piece count following;
+// the level button cycles and changes only faces and its label.
+TEST_F(OptionsTest, SizeAndLevelButtonsCycle) {
+  using Labels = std::vector<std::string>;  // size, piece count, level after a click
+  struct Case {
+    const char* name;
+    TLbSpeedButton* TForm1::*button;
+    uint8_t size;
+    std::vector<Labels> after;
+    bool keeps_grid;
+  };
+  const Case cases[] = {
+      {"size",
+       &TForm1::Button2,
+       5,
+       {{"6 x 6", "35", "01"}, {"5 x 5", "24", "01"}, {"4 x 4", "15", "01"}, {"5 x 5", "24", "01"},
+        {"6 x 6", "35", "01"}},
+       false},
+      {"level", &TForm1::Button1, 4, {{"4 x 4", "15", "02"}, {"4 x 4", "15", "03"}, {"4 x 4", "15", "01"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1* f = StartWith({c.size, 0, 0, 0, 0, 1, 1, 1, 1});
+    const auto grid = f->Grid;
+    std::vector<Labels> seen;
+    for (size_t i = 0; i < c.after.size(); ++i) {
+      TLbSpeedButton* b = f->*c.button;
+      b->OnClick(b);
+      seen.push_back({f->AntiAliasLabel7->Caption(), f->AntiAliasLabel8->Caption(), f->AntiAliasLabel9->Caption()});
+    }
+    EXPECT_EQ(seen, c.after);
+    EXPECT_EQ(Played(), std::vector<int>(c.after.size(), SoundId(3)));
+    if (c.keeps_grid) {
+      EXPECT_EQ(f->Grid, grid);
+    }
   }
-  EXPECT_EQ(sizes, (std::vector<std::string>{"6 x 6", "5 x 5", "4 x 4", "5 x 5", "6 x 6"}));
-  EXPECT_EQ(counts, (std::vector<std::string>{"35", "24", "15", "24", "35"}));
-  EXPECT_EQ(Played(), std::vector<int>(5, SoundId(3)));
 }
 
 TEST_F(OptionsTest, StyleButtonLaysTheOtherStylesBoard) {
@@ -39,18 +64,6 @@ TEST_F(OptionsTest, StyleButtonLaysTheOtherStylesBoard) {
   EXPECT_EQ(f->AntiAliasLabel8->Caption(), "24");
   EXPECT_EQ(f->Grid[4][4], game::EmptyCell);
   EXPECT_FALSE(f->TileImage[24]->Visible());
-}
-
-TEST_F(OptionsTest, LevelButtonChangesFacesAndLabelOnly) {
-  TForm1* f = StartWith({4, 0, 0, 0, 0, 1, 1, 1, 1});
-  const auto grid = f->Grid;
-  std::vector<std::string> labels;
-  for (int i = 0; i < 3; ++i) {
-    f->Button1Click(f->Button1);
-    labels.push_back(f->AntiAliasLabel9->Caption());
-  }
-  EXPECT_EQ(labels, (std::vector<std::string>{"02", "03", "01"}));
-  EXPECT_EQ(f->Grid, grid);
 }
 
 TEST_F(OptionsTest, LightsButtonHidesAllOrShowsThoseOfTheSizeWithPictures) {
@@ -91,9 +104,8 @@ TEST_F(OptionsTest, HintsSwitchGovernsFourteenControlsButNotItself) {
 
 TEST_F(OptionsTest, EnteringAButtonTicksWhileSoundIsOn) {
   TForm1* f = StartWith({4, 0, 0, 0, 0, 1, 1, 1, 1});
-  auto centre = [](TControl* c) { return std::make_pair(c->Left() + 12, c->Top() + 12); };
-  auto [x5, y5] = centre(f->Button5);
-  auto [x8, y8] = centre(f->Button8);
+  auto [x5, y5] = Centre(f->Button5);
+  auto [x8, y8] = Centre(f->Button8);
   host_->PushMouseMove(x5, y5);
   host_->PushMouseMove(x5 + 1, y5);  // still inside: no second tick
   host_->PushMouseMove(x8, y8);

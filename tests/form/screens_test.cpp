@@ -109,8 +109,7 @@ TEST_F(ScreensTest, ALaterRecordFindsTheLastNameSelectedSoTypingReplacesIt) {
   EXPECT_TRUE(f->Label9->Visible());
   EXPECT_EQ(f->Focused(), f->Memo1);
   EXPECT_EQ(f->Memo1->SelLength(), 3);
-  host_->PushText("z");
-  Application->ProcessMessages();
+  Type("z");
   EXPECT_EQ(f->Memo1->Text(), "z");
 }
 

@@ -1,6 +1,8 @@
 // Start-up, the layout on several screens, the two refusals, and the exit.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Project1.h"
 #include "form_fixture.h"
 
@@ -18,7 +20,7 @@ TEST_F(FormTest, StartupEndsWithSolvedBoardAndNoGame) {
   EXPECT_EQ(f->Score, 10000);
   EXPECT_FALSE(f->Timer1->Enabled());
   EXPECT_EQ(f->mesaj2->Caption(), "testing");
-  EXPECT_EQ(f->mesaj->Caption(), f->TitleText + " v1.0");
+  EXPECT_EQ(f->mesaj->Caption(), "Tavra v1.0");
   EXPECT_EQ(f->label1->Caption(), "0");
   EXPECT_EQ(f->label2->Caption(), "00 : 00");
   EXPECT_EQ(f->Label_score->Caption(), "10000");
@@ -186,18 +188,22 @@ TEST_F(FormTest, ExitWithSoundsOffPlaysOnlyTheExitSound) {
 }
 
 TEST_F(FormTest, ExitIsRefusedDuringAGameOrWithAScreenOpen) {
-  for (int which = 0; which < 3; ++which) {
+  struct Case {
+    const char* state;
+    uint8_t playing, paused, panel_open;
+  };
+  for (Case c : {Case{"running", 1, 0, 0}, Case{"paused", 1, 1, 0}, Case{"screen open", 0, 0, 1}}) {
     TForm1* f = Start();
-    f->Playing = which != 2;
-    f->Paused = which == 1;
-    f->PanelOpen = which == 2;
+    f->Playing = c.playing;
+    f->Paused = c.paused;
+    f->PanelOpen = c.panel_open;
     host_->PushCloseRequest();
     Application->ProcessMessages();
     f->Button6Click(nullptr);
-    EXPECT_FALSE(Application->Terminated()) << which;
-    EXPECT_EQ(Played(), std::vector<int>{SoundId(4)}) << which;
-    EXPECT_FALSE(Exists("Tavra.ini")) << which;
-    EXPECT_TRUE(f->bara->Visible()) << which;
+    EXPECT_FALSE(Application->Terminated()) << c.state;
+    EXPECT_EQ(Played(), std::vector<int>{SoundId(4)}) << c.state;
+    EXPECT_FALSE(Exists("Tavra.ini")) << c.state;
+    EXPECT_TRUE(f->bara->Visible()) << c.state;
   }
 }
 
@@ -227,10 +233,7 @@ TEST_F(FormTest, BarClicksDuringTheBuildWaitForTheEndOfStartup) {
   host_->on_poll = [&] {
     if (!sent && form_ && form_->Button5->Visible() && !form_->TileImage[0]->Visible()) {
       sent = true;
-      const int x = form_->Button5->Left() + 12, y = form_->Button5->Top() + 12;
-      host_->PushMouseMove(x, y);
-      host_->PushMouseDown(x, y);
-      host_->PushMouseUp(x, y);
+      PushClick(form_->Button5);
       host_->PushCloseRequest();
     }
   };
@@ -278,8 +281,9 @@ TEST_F(FormTest, AResetToAnotherSizeRebuildsOnlyTheBoard) {
   host_->on_poll = nullptr;
   EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"6 x 6", 21}, {"4 x 4", 21}, {"4 x 4", 15}}));
 
-  EXPECT_EQ(f->BoardLeft, f->AreaLeft + 298);
-  EXPECT_EQ(f->BoardTop, f->AreaTop + 88);
+  // The play area at (112, 144); the 4 x 4 board 298 and 88 into it.
+  EXPECT_EQ(f->BoardLeft, 410);
+  EXPECT_EQ(f->BoardTop, 232);
   for (int x = 0; x < 6; ++x)
     for (int y = 0; y < 6; ++y) EXPECT_EQ(f->Grid[x][y], x < 4 && y < 4 ? y * 4 + x : six[x][y]) << x << "," << y;
   EXPECT_EQ(f->TilePos[20], pos20);
@@ -289,12 +293,19 @@ TEST_F(FormTest, AResetToAnotherSizeRebuildsOnlyTheBoard) {
       EXPECT_EQ(At(f->TileImage[t]), std::make_pair(f->BoardLeft + 51 * (t % 4), f->BoardTop + 51 * (t / 4)));
     }
   }
-  const game::Point origin{f->BoardLeft, f->BoardTop};
+  // The lights in use, 2 pixels off the board's edges, centred on their
+  // column (410 + 23 + 51 x) or row (232 + 23 + 51 y).
+  const std::map<int, std::pair<int, int>> lights4 = {
+      {1, {433, 227}},  {2, {484, 227}},  {3, {535, 227}},  {4, {586, 227}},   // above
+      {7, {433, 438}},  {8, {484, 438}},  {9, {535, 438}},  {10, {586, 438}},  // below
+      {13, {405, 255}}, {14, {405, 306}}, {15, {405, 357}}, {16, {405, 408}},  // left
+      {19, {616, 255}}, {20, {616, 306}}, {21, {616, 357}}, {22, {616, 408}},  // right
+  };
   for (int i = 1; i <= 24; ++i) {
-    EXPECT_EQ(f->Led[i]->Visible(), game::LedInUse(i, 4)) << i;
-    const game::Point p = game::LedPosition(i, 4, origin);
-    if (game::LedInUse(i, 4)) {
-      EXPECT_EQ(At(f->Led[i]), std::make_pair(p.x, p.y)) << i;
+    const auto it = lights4.find(i);
+    EXPECT_EQ(f->Led[i]->Visible(), it != lights4.end()) << i;
+    if (it != lights4.end()) {
+      EXPECT_EQ(At(f->Led[i]), it->second) << i;
     }
   }
   EXPECT_EQ(f->TileDown[3], 0);
@@ -308,8 +319,8 @@ TEST_F(FormTest, AResetToAnotherSizeRebuildsOnlyTheBoard) {
   f->ResetBoard();
   // Lights off: all hidden, those of the size placed all the same.
   for (int i = 1; i <= 24; ++i) EXPECT_FALSE(f->Led[i]->Visible()) << i;
-  const game::Point p5 = game::LedPosition(5, 5, {f->BoardLeft, f->BoardTop});
-  EXPECT_EQ(At(f->Led[5]), std::make_pair(p5.x, p5.y));
+  // Above the last column of the 5 x 5 board at (385, 206).
+  EXPECT_EQ(At(f->Led[5]), std::make_pair(612, 201));
   f->BoardSize = 4;
   f->ResetBoard();
   EXPECT_EQ(Pixels(f->Image98->Picture()->Bitmap()), background4);

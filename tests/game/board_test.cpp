@@ -153,14 +153,25 @@ TEST(Board, Faces) {
       {1, 35, 9},  {2, 0, 62},   {2, 35, 97}, {3, 0, -1},  {0, 36, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(FaceSource(c.level, c.tile), c.face) << c.level << "/" << c.tile;
-  for (int t = 26; t < 36; ++t) EXPECT_EQ(FaceSource(1, t), FaceSource(0, t - 26));
 
-  // Colour faces: tile t shows t div 6 + 1 dots in colour t mod 6.
+  // Every source in order, a row of the board to a line. Level 02: the
+  // letters A to Z (36 to 61), then the numerals 0 to 9. Level 03: tile t
+  // shows t div 6 + 1 dots in colour t mod 6, source 62 + 6 (t div 6) + t mod 6.
+  const std::vector<int> letters = {
+      36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+      54, 55, 56, 57, 58, 59, 60, 61, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+  };
+  const std::vector<int> colours = {
+      62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
+      80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
+  };
+  std::vector<int> level2, level3;
   for (int t = 0; t < TileCount; ++t) {
-    const int k = FaceSource(2, t) - CoverFace;
-    EXPECT_EQ(k / 6, t / 6);
-    EXPECT_EQ(k % 6, t % 6);
+    level2.push_back(FaceSource(1, t));
+    level3.push_back(FaceSource(2, t));
   }
+  EXPECT_EQ(level2, letters);
+  EXPECT_EQ(level3, colours);
 }
 
 TEST(Board, DragDirection) {
@@ -227,15 +238,12 @@ TEST(Board, Slide) {
 
 TEST(Board, SlideFromColumnOneToTwo) {
   Grid g = Solved(4, true);
-  TilePosTable p = Home(4);
   g[2][1] = EmptyCell;  // tile 6 lifted off
   ASSERT_EQ(SlideInGrid(g, 4, 1, 1), DirRight);
-  const Point step = SlideStep(DirRight);
-  p[5].X += step.x;
-  p[5].Y += step.y;
-  EXPECT_EQ(p[5], (TTilePos{102, 51}));
   EXPECT_EQ(g[1][1], EmptyCell);
   EXPECT_EQ(g[2][1], 5);
+  // Tile 5's offset goes one cell along the slide, from (51, 51) to (102, 51).
+  EXPECT_EQ(SlideStep(DirRight), (Point{51, 0}));
   EXPECT_EQ(SlideStep(DirUp), (Point{0, -51}));
   EXPECT_EQ(SlideStep(DirDown), (Point{0, 51}));
   EXPECT_EQ(SlideStep(DirLeft), (Point{-51, 0}));

@@ -47,13 +47,17 @@ TEST(Settings, DecodeRecord) {
 }
 
 TEST(Settings, EncodeRecord) {
-  const auto a = EncodeSettings({4, 1, 1, 1, 0, 1});
-  EXPECT_EQ(Bytes(a.begin(), a.end()), (Bytes{0x04, 0, 0, 0, 0x01, 0x01, 0x01, 0x00, 0x01}));
-  const auto b = EncodeSettings({6, 2, 1, 0, 0, 1});
-  EXPECT_EQ(Bytes(b.begin(), b.end()), (Bytes{0x06, 0, 0, 0, 0x02, 0x01, 0x00, 0x00, 0x01}));
-  const auto c = EncodeSettings({0x01020304, 0, 2, 0, 0, 0});
-  EXPECT_EQ(Bytes(c.begin(), c.begin() + 4), (Bytes{0x04, 0x03, 0x02, 0x01}));
-  EXPECT_EQ(c[5], 2);  // a flag of 2 is written back as 2
+  struct Case { const char* name; Settings in; Bytes out; };
+  const Case cases[] = {
+      {"sound off", {4, 1, 1, 1, 0, 1}, {0x04, 0, 0, 0, 0x01, 0x01, 0x01, 0x00, 0x01}},
+      {"stored example", {6, 2, 1, 0, 0, 1}, {0x06, 0, 0, 0, 0x02, 0x01, 0x00, 0x00, 0x01}},
+      // The size little-endian; a flag of 2 is written back as 2.
+      {"as held", {0x01020304, 0, 2, 0, 0, 0}, {0x04, 0x03, 0x02, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00}},
+  };
+  for (const Case& c : cases) {
+    const auto record = EncodeSettings(c.in);
+    EXPECT_EQ(Bytes(record.begin(), record.end()), c.out) << c.name;
+  }
 }
 
 class SettingsFile : public GameFileTest {

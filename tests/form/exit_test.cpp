@@ -25,9 +25,7 @@ TEST_F(FormTest, ExitRequestsDuringTheExitDoNothing) {
       if (asked++ % 2) {
         host_->PushCloseRequest();
       } else {
-        const int x = f->Button6->Left() + 12, y = f->Button6->Top() + 12;
-        host_->PushMouseDown(x, y);
-        host_->PushMouseUp(x, y);
+        PushClick(f->Button6);
       }
     };
     host_->PushCloseRequest();

@@ -11,6 +11,7 @@ namespace {
 
 class LockTest : public FormTest {
  public:
+  using FormTest::PushClick;
   // Settings record: size, level, classic, lights, sound, hints.
   TForm1* StartWith(int n, bool classic, bool lights = true) {
     NewScreen();
@@ -20,12 +21,6 @@ class LockTest : public FormTest {
     top_at_start_ = ReadFile("Tavra.top");
     host_->sounds_played.clear();
     return form_;
-  }
-  void QueueClick(TControl* c) {
-    const int x = c->Left() + c->Width() / 2, y = c->Top() + c->Height() / 2;
-    host_->PushMouseMove(x, y);
-    host_->PushMouseDown(x, y);
-    host_->PushMouseUp(x, y);
   }
   // A press on what stands in cell (x, y) of the grid as it is now, and a
   // release (dx, dy) away.
@@ -115,7 +110,7 @@ TEST_F(LockTest, ADragQueuedBehindAStyleOrSizeClickIsRefused) {
     TForm1* f = StartWith(c.n, c.classic);
     if (c.before) c.before(f);
     host_->sounds_played.clear();
-    QueueClick(f->*c.button);
+    PushClick(f->*c.button);
     QueueDrag(c.x, c.y, c.dx, c.dy);
     Application->ProcessMessages();
     Application->ProcessMessages();
@@ -139,7 +134,7 @@ TEST_F(LockTest, ASlideInsideTheEndOfAPausedGameIsRefused) {
   f->Timer1->SetEnabled(true);
   f->Button8Click(f->Button8);
   ASSERT_EQ(f->Paused, 1);
-  QueueClick(f->Button11);
+  PushClick(f->Button11);
   QueueDrag(3, 3, 0, 0);
   Application->ProcessMessages();
   Application->ProcessMessages();
@@ -163,10 +158,10 @@ TEST_F(LockTest, LightsSwitchedOnDuringASolvingSlideCheckTheBoardAfterIt) {
   host_->on_poll = [&] {
     if (closed || !f->inch->Visible()) return;
     closed = true;
-    QueueClick(f->inch);
+    PushClick(f->inch);
   };
   QueueDrag(3, 3, 0, 0);
-  QueueClick(f->Button4);
+  PushClick(f->Button4);
   Application->ProcessMessages();
   host_->on_poll = nullptr;
   ASSERT_TRUE(closed);
@@ -264,7 +259,7 @@ TEST_P(LockTableTest, InputAtEveryProcessingPointFindsTheBoardWhole) {
   const Trigger& trig = GetParam();
   using Action = std::function<void(LockTest&, TForm1*)>;
   auto click = [](TLbSpeedButton* TForm1::*b) -> Action {
-    return [b](LockTest& t, TForm1* f) { t.QueueClick(f->*b); };
+    return [b](LockTest& t, TForm1* f) { t.PushClick(f->*b); };
   };
   const std::pair<const char*, Action> actions[] = {
       {"start", click(&TForm1::Button5)},

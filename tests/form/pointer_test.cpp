@@ -19,7 +19,6 @@ class PointerTest : public FormTest {
     host_->sounds_played.clear();
     return f;
   }
-  static std::pair<int, int> Centre(TControl* c) { return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2}; }
   void MoveTo(TControl* c) {
     auto [x, y] = Centre(c);
     host_->PushMouseMove(x, y);
@@ -101,10 +100,7 @@ TEST_F(PointerTest, TheHelpLinksShowTheHand) {
     Application->ProcessMessages();
     EXPECT_EQ(host_->cursor, s.shape) << s.name;
   }
-  auto [ix, iy] = Centre(f->inch);
-  host_->PushMouseDown(ix, iy);
-  host_->PushMouseUp(ix, iy);
-  Application->ProcessMessages();
+  Click(f->inch);
   EXPECT_EQ(f->PanelOpen, 0);
   EXPECT_EQ(host_->cursor, Cursor::Arrow);
 

@@ -115,6 +115,11 @@ class TForm1 : public TForm {
 
   // --- start-up and exit ---
   void FormCreate(TObject* Sender);
+  void LoadStoredFiles();
+  bool ShowTitleCard();
+  void MakeBoardImages();
+  void LayOutPlayArea();
+  void FinishStartup();
   void Button6Click(TObject* Sender);
   void WMclose(TMessage& Msg);
 

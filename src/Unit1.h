@@ -200,6 +200,11 @@ class TForm1 : public TForm {
   void PutFaces(int level);
   void ShiftLine(int32_t dir, int x, int y);
   void PlaySound(TWavePlayer* s) { s->SetActive(true); }
+  // The sounds of play are heard only with the sound effects on; the
+  // start-up and exit sounds always are.
+  void PlayEffect(TWavePlayer* s) {
+    if (SoundOn) PlaySound(s);
+  }
   void ProcessMessages() { Application->ProcessMessages(); }
   // The game's clock in days: local time's rate, but it never jumps when the
   // local clock is changed during a game.

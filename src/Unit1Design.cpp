@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "Unit1Palette.h"
 #include "game/toplist.h"
 #include "resources.h"
 
@@ -49,7 +50,7 @@ TAntiAliasLabel* NewReadout(TForm1* form, const std::string& name) {
   l->Font()->SetName("Arial");
   l->Font()->SetBold(true);
   l->Font()->SetHeight(16);
-  l->Font()->SetColor(0xF7CE66);
+  l->Font()->SetColor(palette::Text);
   l->SetAlignment(taCenter);
   l->SetLayout(tlCenter);
   l->SetTransparent(true);
@@ -75,7 +76,7 @@ TLabel* NewLabel(TForm1* form, const std::string& name, const std::string& capti
 
 // A text on one of the bar's light strips.
 TLabel* NewStripText(TForm1* form, const std::string& name, const std::string& caption, const std::string& hint) {
-  TLabel* l = NewLabel(form, name, caption, 8, true, 0x573302);
+  TLabel* l = NewLabel(form, name, caption, 8, true, palette::Dark);
   l->SetBounds(0, 0, 100, 21);
   l->SetAlignment(taCenter);
   l->SetLayout(tlCenter);
@@ -98,9 +99,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   SetCaption("Tavra puzzle");
   SetBorderStyle(bsNone);
   SetFormStyle(fsStayOnTop);
-  SetColor(clBlack);
+  SetColor(palette::Window);
   LoadPicture(Icon(), "icon.bmp");
-  SetIconMaskColor(0xFF00FF);
+  SetIconMaskColor(palette::IconMask);
   SetMessageHandler(WM_CLOSE, [this](TMessage& m) { WMclose(m); });
   OnCreate = [this](TObject* s) { FormCreate(s); };
 
@@ -158,7 +159,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     b->Font()->SetName("MS Sans Serif");
     b->Font()->SetSize(8);
     b->Font()->SetBold(true);
-    b->Font()->SetColor(0xC58D27);
+    b->Font()->SetColor(palette::Link);
     b->SetFlat(true);
     b->SetTransparent(true);
     b->SetCursor(crHandPoint);
@@ -184,13 +185,13 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
   mesaj = NewStripText(this, "mesaj", "", "Tavra puzzle");
   mesaj2 = NewStripText(this, "mesaj2", "testing", "game status");
-  Label8 = NewLabel(this, "Label8", "TOP Tavra", 10, true, 0xF7CE66);
+  Label8 = NewLabel(this, "Label8", "TOP Tavra", 10, true, palette::Text);
   Label8->SetAutoSize(true);
-  Label9 = NewLabel(this, "Label9", "name", 8, false, 0xF7CE66);
+  Label9 = NewLabel(this, "Label9", "name", 8, false, palette::Text);
   Label9->SetAutoSize(true);
-  Label11 = NewLabel(this, "Label11", "", 8, false, 0xF7CE66);
+  Label11 = NewLabel(this, "Label11", "", 8, false, palette::Text);
   Label11->SetTransparent(false);
-  Label11->SetColor(0x573302);
+  Label11->SetColor(palette::Dark);
   Label11->SetBounds(0, 0, 392, 23);
 
   sag = new TStringAlignGrid(this);
@@ -204,11 +205,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   sag->SetDefaultRowHeight(19);
   sag->SetGridLineWidth(0);
   sag->SetBounds(0, 0, 392, 247);
-  sag->SetColor(0x573302);
-  sag->SetFixedColor(0x865410);
+  sag->SetColor(palette::Dark);
+  sag->SetFixedColor(palette::GridFixed);
   sag->Font()->SetName("MS Sans Serif");
   sag->Font()->SetSize(8);
-  sag->Font()->SetColor(0xF7CE66);
+  sag->Font()->SetColor(palette::Text);
   sag->SetEnabled(false);
   sag->Hide();
 
@@ -216,10 +217,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Memo1->SetName("Memo1");
   Memo1->SetParent(this);
   Memo1->SetBounds(0, 0, 125, 17);
-  Memo1->SetColor(0x573302);
+  Memo1->SetColor(palette::Dark);
   Memo1->Font()->SetName("MS Sans Serif");
   Memo1->Font()->SetSize(8);
-  Memo1->Font()->SetColor(0xF7CE66);
+  Memo1->Font()->SetColor(palette::Text);
   Memo1->SetAlignment(taCenter);
   Memo1->SetMaxLength(11);
   Memo1->SetWantReturns(false);
@@ -231,10 +232,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   htmlLite1->SetName("htmlLite1");
   htmlLite1->SetParent(this);
   htmlLite1->SetBounds(0, 0, 392, 240);
-  htmlLite1->SetDefBackground(0x573302);
+  htmlLite1->SetDefBackground(palette::Dark);
   htmlLite1->SetDefFontName("MS Sans Serif");
   htmlLite1->SetDefFontSize(8);
-  htmlLite1->SetDefFontColor(0xF7CE66);
+  htmlLite1->SetDefFontColor(palette::Text);
   htmlLite1->SetBorderStyle(htNone);
   htmlLite1->SetScrollBars(ssNone);
   htmlLite1->SetMarginWidth(10);
@@ -258,9 +259,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   dcHintEx1 = new TdcHintEx(this);
   dcHintEx1->SetName("dcHintEx1");
   dcHintEx1->SetEnabled(true);
-  dcHintEx1->SetTranspColor(0x572802);
+  dcHintEx1->SetTranspColor(palette::HintTint);
   dcHintEx1->SetTransparency(40);
   dcHintEx1->Font()->SetName("MS Sans Serif");
   dcHintEx1->Font()->SetSize(8);
-  dcHintEx1->Font()->SetColor(0xEEB872);
+  dcHintEx1->Font()->SetColor(palette::HintText);
 }

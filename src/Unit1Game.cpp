@@ -12,13 +12,13 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
     Timer1->SetEnabled(true);
     mesaj2->SetCaption("playing");
     Paused = 0;
-    if (SoundOn) PlaySound(s3);
+    PlayEffect(s3);
     ShowLevelFaces();
     ProcessMessages();
     return;
   }
   if (Playing) return;  // a game runs: nothing to do
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   Playing = 1;
   StartTime = GameClock();
   GameSeconds = 0;
@@ -37,7 +37,7 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
 
 void TForm1::Button8Click(TObject* /*Sender*/) {
   if (!Playing || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   if (!Paused) {
     Timer1->SetEnabled(false);
     mesaj2->SetCaption("paused");
@@ -56,7 +56,7 @@ void TForm1::Button8Click(TObject* /*Sender*/) {
 
 void TForm1::Button11Click(TObject* /*Sender*/) {
   if (!Playing || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   // The faces let messages through while the game still runs: the board is
   // locked from here to the end of the reset, so nothing pauses, moves or
   // ends the game in between.

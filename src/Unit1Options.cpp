@@ -4,7 +4,7 @@
 
 void TForm1::Button2Click(TObject* /*Sender*/) {
   if (Playing || PanelOpen || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   const game::SizeStep next = game::NextSize(BoardSize, SizeStepUp);
   BoardSize = next.size;
   SizeStepUp = next.step_up;
@@ -15,7 +15,7 @@ void TForm1::Button2Click(TObject* /*Sender*/) {
 
 void TForm1::Button3Click(TObject* /*Sender*/) {
   if (Playing || PanelOpen || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   ClassicStyle = ClassicStyle ? 0 : 1;
   ShowPieceCount();
   // The style has changed and the board not yet: locked until the reset.
@@ -28,7 +28,7 @@ void TForm1::Button3Click(TObject* /*Sender*/) {
 void TForm1::Button1Click(TObject* /*Sender*/) {
   // A move under way does not refuse it: faces travel with their tiles.
   if (Playing || PanelOpen || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   Level = game::NextLevel(Level);
   ShowLevelFaces();
   ShowLevelLabel();
@@ -36,7 +36,7 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
 
 void TForm1::Button4Click(TObject* /*Sender*/) {
   if (PanelOpen) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   if (LightsOn) {
     LightsOn = 0;
     for (int i = 1; i <= game::LedCount; ++i) Led[i]->Hide();
@@ -56,7 +56,7 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
 
 void TForm1::Button9Click(TObject* /*Sender*/) {
   // The click is heard when the effects go off, not when they come on.
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   SoundOn = SoundOn ? 0 : 1;
   ProcessMessages();
 }
@@ -73,5 +73,5 @@ void TForm1::ApplyHints() {
 }
 
 void TForm1::HoverTick(TObject* /*Sender*/) {
-  if (SoundOn) PlaySound(s7);
+  PlayEffect(s7);
 }

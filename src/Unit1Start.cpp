@@ -230,7 +230,7 @@ void TForm1::Button6Click(TObject* /*Sender*/) {
   }
   if (ExitStarted || Playing || PanelOpen) return;
   ExitStarted = true;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   SaveSettings();
 
   ProcessMessages();

@@ -224,6 +224,11 @@ class TForm1 : public TForm {
   bool ExitStarted = false;
   bool BoardBusy() const { return MoveBusy || ResetBusy; }
   std::vector<std::function<void()>> HeldInput;
+  // The buttons of the bar: Button1 to Button11, then the hints switch.
+  std::array<TLbSpeedButton*, 12> BarButtons() const {
+    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11,
+            LbSpeedButton4};
+  }
   void HoldBarClicks();
   void RunHeldInput();
 };

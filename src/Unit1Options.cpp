@@ -66,10 +66,11 @@ void TForm1::LbSpeedButton4Click(TObject* /*Sender*/) {
   ApplyHints();
 }
 
+// The hints switch keeps its own hint whatever the option.
 void TForm1::ApplyHints() {
-  for (TControl* c : std::initializer_list<TControl*>{Button1, Button2, Button3, Button4, Button5, Button6, Button7,
-                                                      Button8, Button9, Button10, Button11, inch, mesaj, mesaj2})
-    c->SetShowHint(HintsOn != 0);
+  for (TLbSpeedButton* b : BarButtons())
+    if (b != LbSpeedButton4) b->SetShowHint(HintsOn != 0);
+  for (TControl* c : std::initializer_list<TControl*>{inch, mesaj, mesaj2}) c->SetShowHint(HintsOn != 0);
 }
 
 void TForm1::HoverTick(TObject* /*Sender*/) {

@@ -206,8 +206,7 @@ void TForm1::FinishStartup() {
 // The bar is shown before the flags are set and the board is first reset,
 // and messages are processed in between: its clicks wait until then.
 void TForm1::HoldBarClicks() {
-  for (TLbSpeedButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9,
-                            Button10, Button11, LbSpeedButton4}) {
+  for (TLbSpeedButton* b : BarButtons()) {
     b->OnClick = [this, click = b->OnClick](TObject* s) {
       if (StartupComplete) click(s);
       else HeldInput.push_back([click, s] { click(s); });
@@ -243,10 +242,10 @@ void TForm1::Button6Click(TObject* /*Sender*/) {
   Image98->Hide();
   ProcessMessages();
 
-  for (TControl* c : std::initializer_list<TControl*>{
-           Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11,
-           LbSpeedButton4, inch, label1, label2, AntiAliasLabel7, AntiAliasLabel8, AntiAliasLabel9, Label8,
-           Label9, Label11, mesaj, mesaj2, Label_score})
+  for (TLbSpeedButton* b : BarButtons()) b->Hide();
+  for (TControl* c : std::initializer_list<TControl*>{inch, label1, label2, AntiAliasLabel7, AntiAliasLabel8,
+                                                      AntiAliasLabel9, Label8, Label9, Label11, mesaj, mesaj2,
+                                                      Label_score})
     c->Hide();
   for (TImage* t : TileImage) t->Hide();
   ProcessMessages();

@@ -128,7 +128,7 @@ class TForm1 : public TForm {
   void set44();
   void set55();
   void set66();
-  void TintBackground(TBitmap* bmp);
+  void TintBackground(TBitmap* bmp, int n);
   void ShowPieceCount();
 
   // --- faces ---

@@ -32,19 +32,19 @@ class TForm1 : public TForm {
   TImage* Image99;  // its source, never changed
   TImage* splash;
   TImage* Image100;  // the title tile
-  TLbSpeedButton* Button1;
-  TLbSpeedButton* Button2;
-  TLbSpeedButton* Button3;
-  TLbSpeedButton* Button4;
-  TLbSpeedButton* Button5;
-  TLbSpeedButton* Button6;
-  TLbSpeedButton* Button7;
-  TLbSpeedButton* Button8;
-  TLbSpeedButton* Button9;
-  TLbSpeedButton* Button10;
-  TLbSpeedButton* Button11;
-  TLbSpeedButton* LbSpeedButton4;
-  TLbSpeedButton* inch;
+  TLbSpeedButton* Button1;         // the next level
+  TLbSpeedButton* Button2;         // the next board size
+  TLbSpeedButton* Button3;         // the other game style
+  TLbSpeedButton* Button4;         // the board lights on or off
+  TLbSpeedButton* Button5;         // start a game, or resume a paused one
+  TLbSpeedButton* Button6;         // exit
+  TLbSpeedButton* Button7;         // the help screen
+  TLbSpeedButton* Button8;         // pause or resume the game
+  TLbSpeedButton* Button9;         // the sound effects on or off
+  TLbSpeedButton* Button10;        // the top-list screen
+  TLbSpeedButton* Button11;        // end the game
+  TLbSpeedButton* LbSpeedButton4;  // the hints on or off
+  TLbSpeedButton* inch;            // close the open screen
   TLbSpeedButton* LbSpeedButton1;  // the "website" link
   TLbSpeedButton* LbSpeedButton2;  // the "email" link
   TAntiAliasLabel* AntiAliasLabel7;

@@ -87,7 +87,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
 void TForm1::Shuffle() {
   const int n = BoardSize;
   game::Random rng;
-  rng.Seed(static_cast<uint64_t>(Now() * 86400000.0) ^ Application->NowMs() << 20);
+  rng.Seed(static_cast<uint64_t>(Now() * 86400000.0) ^ (Application->NowMs() << 20));
   game::Deal(Grid, n, ClassicStyle != 0, [&rng](int32_t bound) { return rng.Next(bound); });
   game::OffsetsFromGrid(Grid, n, TilePos);
   for (int t = 0; t < game::TileCount; ++t) TileImage[t]->SetLeft(BoardLeft + TilePos[t].X);

@@ -159,6 +159,14 @@ T* NewControl(TForm1* form, const Row& r, const std::string& name) {
   return c;
 }
 
+// Both kinds of button are flat: they draw no edge of their own.
+TLbSpeedButton* NewFlatButton(TForm1* form, const Row& r, const std::string& name) {
+  TLbSpeedButton* b = NewControl<TLbSpeedButton>(form, r, name);
+  b->SetFlat(true);
+  b->SetTransparent(true);
+  return b;
+}
+
 TComponent* Create(TForm1* form, const Row& r, const std::string& name) {
   const bool transparent = r.flags & Transparent;
   switch (r.kind) {
@@ -169,21 +177,17 @@ TComponent* Create(TForm1* form, const Row& r, const std::string& name) {
       return img;
     }
     case GlyphButton: {
-      TLbSpeedButton* b = NewControl<TLbSpeedButton>(form, r, name);
+      TLbSpeedButton* b = NewFlatButton(form, r, name);
       LoadPicture(b->Glyph(), name + ".bmp");
       b->SetNumGlyphs(4);
-      b->SetFlat(true);
-      b->SetTransparent(true);
       b->SetHint(r.hint);
       b->SetShowHint(true);
       return b;
     }
     case TextButton: {
-      TLbSpeedButton* b = NewControl<TLbSpeedButton>(form, r, name);
+      TLbSpeedButton* b = NewFlatButton(form, r, name);
       b->SetCaption(r.text);
       SetFont(b->Font(), r.font, r.color);
-      b->SetFlat(true);
-      b->SetTransparent(true);
       b->SetCursor(crHandPoint);
       return b;
     }

@@ -32,19 +32,19 @@ class TForm1 : public TForm {
   TImage* Image99;  // its source, never changed
   TImage* splash;
   TImage* Image100;  // the title tile
-  TLbSpeedButton* Button1;
-  TLbSpeedButton* Button2;
-  TLbSpeedButton* Button3;
-  TLbSpeedButton* Button4;
-  TLbSpeedButton* Button5;
-  TLbSpeedButton* Button6;
-  TLbSpeedButton* Button7;
-  TLbSpeedButton* Button8;
-  TLbSpeedButton* Button9;
-  TLbSpeedButton* Button10;
-  TLbSpeedButton* Button11;
-  TLbSpeedButton* LbSpeedButton4;
-  TLbSpeedButton* inch;
+  TLbSpeedButton* Button1;         // the next level
+  TLbSpeedButton* Button2;         // the next board size
+  TLbSpeedButton* Button3;         // the other game style
+  TLbSpeedButton* Button4;         // the board lights on or off
+  TLbSpeedButton* Button5;         // start a game, or resume a paused one
+  TLbSpeedButton* Button6;         // exit
+  TLbSpeedButton* Button7;         // the help screen
+  TLbSpeedButton* Button8;         // pause or resume the game
+  TLbSpeedButton* Button9;         // the sound effects on or off
+  TLbSpeedButton* Button10;        // the top-list screen
+  TLbSpeedButton* Button11;        // end the game
+  TLbSpeedButton* LbSpeedButton4;  // the hints on or off
+  TLbSpeedButton* inch;            // close the open screen
   TLbSpeedButton* LbSpeedButton1;  // the "website" link
   TLbSpeedButton* LbSpeedButton2;  // the "email" link
   TAntiAliasLabel* AntiAliasLabel7;
@@ -115,6 +115,11 @@ class TForm1 : public TForm {
 
   // --- start-up and exit ---
   void FormCreate(TObject* Sender);
+  void LoadStoredFiles();
+  bool ShowTitleCard();
+  void MakeBoardImages();
+  void LayOutPlayArea();
+  void FinishStartup();
   void Button6Click(TObject* Sender);
   void WMclose(TMessage& Msg);
 
@@ -123,7 +128,7 @@ class TForm1 : public TForm {
   void set44();
   void set55();
   void set66();
-  void TintBackground(TBitmap* bmp);
+  void TintBackground(TBitmap* bmp, int n);
   void ShowPieceCount();
 
   // --- faces ---
@@ -195,6 +200,11 @@ class TForm1 : public TForm {
   void PutFaces(int level);
   void ShiftLine(int32_t dir, int x, int y);
   void PlaySound(TWavePlayer* s) { s->SetActive(true); }
+  // The sounds of play are heard only with the sound effects on; the
+  // start-up and exit sounds always are.
+  void PlayEffect(TWavePlayer* s) {
+    if (SoundOn) PlaySound(s);
+  }
   void ProcessMessages() { Application->ProcessMessages(); }
   // The game's clock in days: local time's rate, but it never jumps when the
   // local clock is changed during a game.
@@ -214,6 +224,11 @@ class TForm1 : public TForm {
   bool ExitStarted = false;
   bool BoardBusy() const { return MoveBusy || ResetBusy; }
   std::vector<std::function<void()>> HeldInput;
+  // The buttons of the bar: Button1 to Button11, then the hints switch.
+  std::array<TLbSpeedButton*, 12> BarButtons() const {
+    return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11,
+            LbSpeedButton4};
+  }
   void HoldBarClicks();
   void RunHeldInput();
 };

@@ -18,7 +18,7 @@ void TForm1::ResetBoardFor(int n) {
   BoardTop = origin.y;
 
   BackgroundBmp->Assign(*Image99->Picture()->Bitmap());
-  TintBackground(BackgroundBmp);
+  TintBackground(BackgroundBmp, n);
   Image98->Picture()->Assign(BackgroundBmp);
   ProcessMessages();
 
@@ -59,8 +59,9 @@ void TForm1::ResetBoardFor(int n) {
   ProcessMessages();
 }
 
-void TForm1::TintBackground(TBitmap* bmp) {
-  for (int row = 0; row < bmp->Height(); ++row) game::TintRow(bmp->ScanLine(row), bmp->Width(), BoardSize);
+// The tint of a board of n x n cells.
+void TForm1::TintBackground(TBitmap* bmp, int n) {
+  for (int row = 0; row < bmp->Height(); ++row) game::TintRow(bmp->ScanLine(row), bmp->Width(), n);
   bmp->Changed();
 }
 

@@ -1,6 +1,7 @@
 // The board check after every change of the board: the lights, the solved
 // test, and the solved sequence of a game with its record test.
 #include "Unit1.h"
+#include "Unit1Palette.h"
 #include "game/score.h"
 
 // Lights 1..12 lie above and below the columns, 13..24 beside the rows.
@@ -35,10 +36,10 @@ void TForm1::CheckBoard() {
   Label_score->SetCaption(IntToStr(Score));
   label1->SetCaption(IntToStr(MoveCount));
   ProcessMessages();
-  if (SoundOn) PlaySound(s5);
+  PlayEffect(s5);
   for (int cycle = 0; cycle < 10; ++cycle) {
     for (bool lit : {false, true}) {
-      mesaj2->Font()->SetColor(lit ? 0x573302 : 0xF8F0A0);
+      mesaj2->Font()->SetColor(lit ? palette::Dark : palette::BlinkText);
       for (int i = 1; i <= game::LedCount; ++i) SetLight(i, lit);
       ProcessMessages();
       Sleep(50);

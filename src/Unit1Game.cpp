@@ -12,13 +12,13 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
     Timer1->SetEnabled(true);
     mesaj2->SetCaption("playing");
     Paused = 0;
-    if (SoundOn) PlaySound(s3);
+    PlayEffect(s3);
     ShowLevelFaces();
     ProcessMessages();
     return;
   }
   if (Playing) return;  // a game runs: nothing to do
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   Playing = 1;
   StartTime = GameClock();
   GameSeconds = 0;
@@ -37,7 +37,7 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
 
 void TForm1::Button8Click(TObject* /*Sender*/) {
   if (!Playing || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   if (!Paused) {
     Timer1->SetEnabled(false);
     mesaj2->SetCaption("paused");
@@ -56,7 +56,7 @@ void TForm1::Button8Click(TObject* /*Sender*/) {
 
 void TForm1::Button11Click(TObject* /*Sender*/) {
   if (!Playing || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   // The faces let messages through while the game still runs: the board is
   // locked from here to the end of the reset, so nothing pauses, moves or
   // ends the game in between.
@@ -87,7 +87,7 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
 void TForm1::Shuffle() {
   const int n = BoardSize;
   game::Random rng;
-  rng.Seed(static_cast<uint64_t>(Now() * 86400000.0) ^ Application->NowMs() << 20);
+  rng.Seed(static_cast<uint64_t>(Now() * 86400000.0) ^ (Application->NowMs() << 20));
   game::Deal(Grid, n, ClassicStyle != 0, [&rng](int32_t bound) { return rng.Next(bound); });
   game::OffsetsFromGrid(Grid, n, TilePos);
   for (int t = 0; t < game::TileCount; ++t) TileImage[t]->SetLeft(BoardLeft + TilePos[t].X);

@@ -1,5 +1,6 @@
 // The help screen, its text, and the two links to the maker.
 #include "Unit1.h"
+#include "Unit1Palette.h"
 
 namespace {
 // The maker's addresses: the website is "www." and the domain, the e-mail
@@ -25,7 +26,7 @@ void TForm1::BuildHelpText() {
 
 void TForm1::Button7Click(TObject* /*Sender*/) {
   if (Playing || PanelOpen || Paused || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   PanelOpen = 1;
   HideBoard();
   const int W = Screen->Width();
@@ -52,7 +53,7 @@ void TForm1::LbSpeedButton2Click(TObject* /*Sender*/) {
   ShellExecuteA(Handle(), nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void TForm1::LbSpeedButton1MouseEnter(TObject* /*Sender*/) { LbSpeedButton1->Font()->SetColor(0xF7CE66); }
-void TForm1::LbSpeedButton2MouseEnter(TObject* /*Sender*/) { LbSpeedButton2->Font()->SetColor(0xF7CE66); }
-void TForm1::LbSpeedButton1MouseExit(TObject* /*Sender*/) { LbSpeedButton1->Font()->SetColor(0xC58D27); }
-void TForm1::LbSpeedButton2MouseExit(TObject* /*Sender*/) { LbSpeedButton2->Font()->SetColor(0xC58D27); }
+void TForm1::LbSpeedButton1MouseEnter(TObject* /*Sender*/) { LbSpeedButton1->Font()->SetColor(palette::LinkHover); }
+void TForm1::LbSpeedButton2MouseEnter(TObject* /*Sender*/) { LbSpeedButton2->Font()->SetColor(palette::LinkHover); }
+void TForm1::LbSpeedButton1MouseExit(TObject* /*Sender*/) { LbSpeedButton1->Font()->SetColor(palette::Link); }
+void TForm1::LbSpeedButton2MouseExit(TObject* /*Sender*/) { LbSpeedButton2->Font()->SetColor(palette::Link); }

@@ -3,6 +3,12 @@
 #include "Unit1.h"
 
 namespace {
+// A tile crosses its cell in three frames of 17 pixels.
+constexpr int MoveFrames = 3;
+constexpr int FrameStep = game::CellSize / MoveFrames;
+
+constexpr int Sign(int v) { return (v > 0) - (v < 0); }
+
 // Whether every cell of the line through (x, y) holds a tile: a rotation
 // reads each of them as a tile image.
 bool LineHoldsTiles(const game::Grid& grid, int n, bool column, int x, int y) {
@@ -68,7 +74,7 @@ void TForm1::TileReleased(int X, int Y) {
     case game::DirRight: ShiftRowRight(x, y); break;
     case game::DirLeft: ShiftRowLeft(x, y); break;
   }
-  if (SoundOn) PlaySound(s2);
+  PlayEffect(s2);
   if (Playing) {
     ++MoveCount;
     label1->SetCaption(IntToStr(MoveCount));
@@ -83,16 +89,16 @@ void TForm1::SlideTile(int x, int y) {
   if (!game::IsTile(t)) return;
   const int32_t d = game::SlideInGrid(Grid, BoardSize, x, y);
   if (d == game::DirNone) return;
-  if (SoundOn) PlaySound(s1);
+  PlayEffect(s1);
   if (Playing) {
     ++MoveCount;
     label1->SetCaption(IntToStr(MoveCount));
   }
   const game::Point step = game::SlideStep(d);
   TImage* img = TileImage[t];
-  for (int i = 0; i < 3; ++i) {
-    img->SetLeft(img->Left() + step.x / 3);
-    img->SetTop(img->Top() + step.y / 3);
+  for (int i = 0; i < MoveFrames; ++i) {
+    img->SetLeft(img->Left() + Sign(step.x) * FrameStep);
+    img->SetTop(img->Top() + Sign(step.y) * FrameStep);
   }
   ProcessMessages();
   TilePos[t].X += step.x;
@@ -104,7 +110,7 @@ void TForm1::ShiftColumnDown(int x, int y) { ShiftLine(game::DirDown, x, y); }
 void TForm1::ShiftRowRight(int x, int y) { ShiftLine(game::DirRight, x, y); }
 void TForm1::ShiftRowLeft(int x, int y) { ShiftLine(game::DirLeft, x, y); }
 
-// One rotation: the wrapping tile hides, the others step 17 pixels in three
+// One rotation: the wrapping tile hides, the others cross a cell in their
 // frames, then the grid and offsets follow and the wrapping tile reappears
 // at the far end.
 void TForm1::ShiftLine(int32_t dir, int x, int y) {
@@ -116,15 +122,15 @@ void TForm1::ShiftLine(int32_t dir, int x, int y) {
 
   const int32_t w = cell(wrap_index);
   TileImage[w]->Hide();
-  const int step = toward_start ? -17 : 17;
-  for (int frame = 1; frame <= 3; ++frame) {
+  const int step = toward_start ? -FrameStep : FrameStep;
+  for (int frame = 1; frame <= MoveFrames; ++frame) {
     for (int i = 0; i < n; ++i) {
       if (i == wrap_index) continue;
       TImage* img = TileImage[cell(i)];
       if (column) img->SetTop(img->Top() + step);
       else img->SetLeft(img->Left() + step);
     }
-    if (frame < 3) ProcessMessages();
+    if (frame < MoveFrames) ProcessMessages();
   }
 
   game::RotateLine(Grid, TilePos, n, dir, x, y);

@@ -4,7 +4,7 @@
 
 void TForm1::Button2Click(TObject* /*Sender*/) {
   if (Playing || PanelOpen || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   const game::SizeStep next = game::NextSize(BoardSize, SizeStepUp);
   BoardSize = next.size;
   SizeStepUp = next.step_up;
@@ -15,7 +15,7 @@ void TForm1::Button2Click(TObject* /*Sender*/) {
 
 void TForm1::Button3Click(TObject* /*Sender*/) {
   if (Playing || PanelOpen || BoardBusy() || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   ClassicStyle = ClassicStyle ? 0 : 1;
   ShowPieceCount();
   // The style has changed and the board not yet: locked until the reset.
@@ -28,7 +28,7 @@ void TForm1::Button3Click(TObject* /*Sender*/) {
 void TForm1::Button1Click(TObject* /*Sender*/) {
   // A move under way does not refuse it: faces travel with their tiles.
   if (Playing || PanelOpen || SolvedShow) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   Level = game::NextLevel(Level);
   ShowLevelFaces();
   ShowLevelLabel();
@@ -36,7 +36,7 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
 
 void TForm1::Button4Click(TObject* /*Sender*/) {
   if (PanelOpen) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   if (LightsOn) {
     LightsOn = 0;
     for (int i = 1; i <= game::LedCount; ++i) Led[i]->Hide();
@@ -56,7 +56,7 @@ void TForm1::Button4Click(TObject* /*Sender*/) {
 
 void TForm1::Button9Click(TObject* /*Sender*/) {
   // The click is heard when the effects go off, not when they come on.
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   SoundOn = SoundOn ? 0 : 1;
   ProcessMessages();
 }
@@ -66,12 +66,13 @@ void TForm1::LbSpeedButton4Click(TObject* /*Sender*/) {
   ApplyHints();
 }
 
+// The hints switch keeps its own hint whatever the option.
 void TForm1::ApplyHints() {
-  for (TControl* c : std::initializer_list<TControl*>{Button1, Button2, Button3, Button4, Button5, Button6, Button7,
-                                                      Button8, Button9, Button10, Button11, inch, mesaj, mesaj2})
-    c->SetShowHint(HintsOn != 0);
+  for (TLbSpeedButton* b : BarButtons())
+    if (b != LbSpeedButton4) b->SetShowHint(HintsOn != 0);
+  for (TControl* c : std::initializer_list<TControl*>{inch, mesaj, mesaj2}) c->SetShowHint(HintsOn != 0);
 }
 
 void TForm1::HoverTick(TObject* /*Sender*/) {
-  if (SoundOn) PlaySound(s7);
+  PlayEffect(s7);
 }

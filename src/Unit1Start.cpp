@@ -11,14 +11,29 @@ void TForm1::Place(TControl* c, int left, int top) {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-  const int W = Screen->Width();
-  const int H = Screen->Height();
+  LoadStoredFiles();
+  if (!ShowTitleCard()) return;
+  BuildHelpText();
+  TitleText = "Tavra";
+  mesaj->SetCaption(TitleText + " v1.0");
+  MakeBoardImages();
+  LayOutPlayArea();
+  FinishStartup();
+}
 
+void TForm1::LoadStoredFiles() {
   AppDir = ExtractFilePath(Application->ExeName());
   game::RemoveLeftoverTemporaries(AppDir, {game::SettingsFileName, game::TopFileName});
   if (!LoadSettings()) SetOptions(game::SettingsDefaults());
   LoadTopList();
+}
 
+// The window covers the screen, the title card shows in its middle and its
+// tile slides into place. False when the display's colour depth is refused:
+// the program then ends.
+bool TForm1::ShowTitleCard() {
+  const int W = Screen->Width();
+  const int H = Screen->Height();
   SetLeft(0);
   SetTop(0);
   SetWidth(W);
@@ -42,7 +57,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     if (bits < 16) {
       MessageDlg("Minimum color quality is 16 bits per pixel!", mtError, MsgDlgButtons(mbOK), 0);
       Application->Terminate();
-      return;
+      return false;
     }
   }
 
@@ -60,11 +75,12 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   ProcessMessages();
   Sleep(1500);
   ProcessMessages();
+  return true;
+}
 
-  BuildHelpText();
-  TitleText = "Tavra";
-  mesaj->SetCaption(TitleText + " v1.0");
-
+// The lights, the tile images with their mouse handlers, and the work bitmap
+// of the background: all hidden until the board reset places them.
+void TForm1::MakeBoardImages() {
   // Created first, then set up, one group at a time.
   auto make_leds = [this](int first, int last, int w, int h) {
     for (int i = first; i <= last; ++i) Led[i] = new TImage(this);
@@ -78,9 +94,6 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   };
   make_leds(1, 12, 5, 3);
   make_leds(13, 24, 3, 5);
-
-  AreaTop = (H - 480) / 2;
-  AreaLeft = (W - 800) / 2;
 
   for (int t = 0; t < game::TileCount; ++t) TilePos[t].X = (t % BoardSize) * game::CellSize;
   for (int t = 0; t < game::TileCount; ++t) TilePos[t].Y = (t / BoardSize) * game::CellSize;
@@ -108,6 +121,16 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   BackgroundBmp = new TBitmap();
   BackgroundBmp->SetPixelFormat(pf24bit);
   BackgroundBmp->SetSize(800, 390);
+}
+
+// The play area in the middle of the screen: the background, the info
+// panels, the bar with its strips and buttons, and the read-outs. The panels
+// and the bar come into view around the title card.
+void TForm1::LayOutPlayArea() {
+  const int W = Screen->Width();
+  const int H = Screen->Height();
+  AreaTop = (H - 480) / 2;
+  AreaLeft = (W - 800) / 2;
 
   HoldBarClicks();
   // The layout, in the order of its rows: each one lies above the earlier.
@@ -130,23 +153,36 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   Place(label1, dr->Left() + 9, dr->Top() + 136);
   Place(label2, dr->Left() + 9, dr->Top() + 226);
   Label_score->SetCaption(IntToStr(Score));
-  Place(Label_score, dr->Left() + 9, dr->Top() + 46);
-  Place(Button5, bara->Left() + 342, bara->Top() + 32);
-  Place(Button8, bara->Left() + 387, bara->Top() + 32);
-  Place(Button11, bara->Left() + 432, bara->Top() + 32);
-  Place(Button4, bara->Left() + 38, bara->Top() + 50);
-  Place(Button9, bara->Left() + 88, bara->Top() + 50);
-  Place(LbSpeedButton4, bara->Left() + 138, bara->Top() + 50);
-  Place(Button7, bara->Left() + 638, bara->Top() + 32);
-  Place(Button10, bara->Left() + 688, bara->Top() + 32);
-  Place(Button6, bara->Left() + 738, bara->Top() + 32);
-  Place(Button2, bara->Left() + 38, bara->Top() + 15);
-  Place(Button3, bara->Left() + 88, bara->Top() + 15);
-  Place(Button1, bara->Left() + 138, bara->Top() + 15);
-  Place(AntiAliasLabel7, st->Left() + 9, st->Top() + 46);
-  Place(AntiAliasLabel8, st->Left() + 9, st->Top() + 136);
-  Place(AntiAliasLabel9, st->Left() + 9, st->Top() + 226);
 
+  // Each element at its offset from the panel or bar it lies on.
+  const struct {
+    TControl* control;
+    TControl* on;
+    int dx, dy;
+  } rows[] = {
+      {Label_score, dr, 9, 46},
+      {Button5, bara, 342, 32},
+      {Button8, bara, 387, 32},
+      {Button11, bara, 432, 32},
+      {Button4, bara, 38, 50},
+      {Button9, bara, 88, 50},
+      {LbSpeedButton4, bara, 138, 50},
+      {Button7, bara, 638, 32},
+      {Button10, bara, 688, 32},
+      {Button6, bara, 738, 32},
+      {Button2, bara, 38, 15},
+      {Button3, bara, 88, 15},
+      {Button1, bara, 138, 15},
+      {AntiAliasLabel7, st, 9, 46},
+      {AntiAliasLabel8, st, 9, 136},
+      {AntiAliasLabel9, st, 9, 226},
+  };
+  for (const auto& r : rows) Place(r.control, r.on->Left() + r.dx, r.on->Top() + r.dy);
+}
+
+// The texts and faces of the options, the flags of a program with no game,
+// the first board, and then the input that waited for it.
+void TForm1::FinishStartup() {
   ShowPieceCount();
   ShowLevelLabel();
   ApplyHints();
@@ -170,8 +206,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 // The bar is shown before the flags are set and the board is first reset,
 // and messages are processed in between: its clicks wait until then.
 void TForm1::HoldBarClicks() {
-  for (TLbSpeedButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9,
-                            Button10, Button11, LbSpeedButton4}) {
+  for (TLbSpeedButton* b : BarButtons()) {
     b->OnClick = [this, click = b->OnClick](TObject* s) {
       if (StartupComplete) click(s);
       else HeldInput.push_back([click, s] { click(s); });
@@ -194,7 +229,7 @@ void TForm1::Button6Click(TObject* /*Sender*/) {
   }
   if (ExitStarted || Playing || PanelOpen) return;
   ExitStarted = true;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   SaveSettings();
 
   ProcessMessages();
@@ -207,10 +242,10 @@ void TForm1::Button6Click(TObject* /*Sender*/) {
   Image98->Hide();
   ProcessMessages();
 
-  for (TControl* c : std::initializer_list<TControl*>{
-           Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11,
-           LbSpeedButton4, inch, label1, label2, AntiAliasLabel7, AntiAliasLabel8, AntiAliasLabel9, Label8,
-           Label9, Label11, mesaj, mesaj2, Label_score})
+  for (TLbSpeedButton* b : BarButtons()) b->Hide();
+  for (TControl* c : std::initializer_list<TControl*>{inch, label1, label2, AntiAliasLabel7, AntiAliasLabel8,
+                                                      AntiAliasLabel9, Label8, Label9, Label11, mesaj, mesaj2,
+                                                      Label_score})
     c->Hide();
   for (TImage* t : TileImage) t->Hide();
   ProcessMessages();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Unit1.h"
+#include "Unit1Palette.h"
 #include "game/toplist.h"
+#include "host/keys.h"
 
 namespace {
 const char* const TopFile = game::TopFileName;
@@ -62,23 +64,23 @@ void TForm1::Button10Click(TObject* Sender) {
   // A click is also refused during a move or the solved sequence; the
   // opening after a record (no sender) comes from inside them.
   if (Sender && (BoardBusy() || SolvedShow)) return;
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   PanelOpen = 1;
   HideBoard();
   const int M = Screen->Width() / 2;
   Place(sag, M - 196, AreaTop + 61);
   Place(inch, M - 12, AreaTop + 350);
 
-  for (int row = 2; row <= 12; row += 2) sag->ColorRow(row, 0x573302);
-  for (int row = 1; row <= 11; row += 2) sag->ColorRow(row, 0x603704);
-  for (int row = 1; row <= 11; row += 2) sag->ColorCell(0, row, 0x804E09);
+  for (int row = 2; row <= 12; row += 2) sag->ColorRow(row, palette::Dark);
+  for (int row = 1; row <= 11; row += 2) sag->ColorRow(row, palette::ScoreRow);
+  for (int row = 1; row <= 11; row += 2) sag->ColorCell(0, row, palette::ScoreRowHead);
   for (int row = 1; row <= 12; ++row) sag->AlignRow(row, taCenter);
   sag->FontFixedRow(0)->SetBold(true);
-  sag->FontFixedRow(0)->SetColor(0xF7CE66);
+  sag->FontFixedRow(0)->SetColor(palette::Text);
   sag->FixedAlignRow(0, taCenter);
   sag->FixedAlignCol(0, taLeftJustify);
   sag->FontFixedCol(0)->SetBold(true);
-  sag->FontFixedCol(0)->SetColor(0xF7CE66);
+  sag->FontFixedCol(0)->SetColor(palette::Text);
 
   Place(Label8, M - 30, AreaTop + 31);
   if (TopEntryPending) {
@@ -92,11 +94,11 @@ void TForm1::Button10Click(TObject* Sender) {
 }
 
 void TForm1::Memo1KeyDown(TObject* /*Sender*/, uint16_t& Key, TShiftState /*Shift*/) {
-  if (Key == 13) StoreTopEntry();
+  if (Key == host::keys::Enter) StoreTopEntry();
 }
 
 void TForm1::inchClick(TObject* /*Sender*/) {
-  if (SoundOn) PlaySound(s3);
+  PlayEffect(s3);
   if (TopEntryPending) StoreTopEntry();
   TopEntryPending = 0;
   for (TControl* c : std::initializer_list<TControl*>{inch, sag, Label8, Memo1, Label9, Label11, LbSpeedButton1,

@@ -79,7 +79,7 @@ void OffsetsFromGrid(const Grid& grid, int n, TilePosTable& pos) {
   for (int x = 0; x < n; ++x) {
     for (int y = 0; y < n; ++y) {
       const int32_t t = grid[x][y];
-      if (t >= 0 && t < TileCount) pos[size_t(t)] = {CellSize * x, CellSize * y};
+      if (IsTile(t)) pos[size_t(t)] = {CellSize * x, CellSize * y};
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/keys.h"
+
 namespace host {
 
 struct Rect {
@@ -25,7 +27,7 @@ enum class EventKind {
   MouseUp,       // button, x, y
   MouseMove,     // x, y
   MouseLeave,    // the pointer left the window
-  KeyDown,       // key: a virtual-key code (13 Enter, 9 Tab, 8 Backspace, ...)
+  KeyDown,       // key: a virtual-key code (keys.h)
   Text,          // text: UTF-8 typed text
   CloseRequest,  // the window manager asked the window to close
 };

@@ -35,8 +35,9 @@ class TForm : public TComponent {
   void SetFormStyle(TFormStyle s);
   TColor Color() const { return color_; }
   void SetColor(TColor c);
-  bool DoubleBuffered() const { return double_buffered_; }
-  void SetDoubleBuffered(bool d) { double_buffered_ = d; }
+  // Nothing to switch: the compositor always draws into the framebuffer
+  // before the screen is given the dirty rectangles.
+  void SetDoubleBuffered(bool /*d*/) {}
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -106,7 +107,6 @@ class TForm : public TComponent {
   TFormBorderStyle border_style_ = bsSizeable;
   TFormStyle form_style_ = fsNormal;
   TColor color_ = clBlack;
-  bool double_buffered_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool window_created_ = false;
   TBitmap icon_;

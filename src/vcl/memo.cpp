@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "host/keys.h"
 #include "vcl/form.h"
 
 namespace {
-constexpr uint16_t kBackspace = 8, kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kDelete = 46;
-
 // Latin-1 characters that can stand in one line of text: no control
 // characters (TAB, CR and LF among them).
 bool Printable(unsigned char c) { return (c >= 0x20 && c < 0x7F) || c >= 0xA0; }
@@ -103,30 +102,30 @@ void TMemo::KeyDown(uint16_t& key, TShiftState s) {
   if (key == 0) return;
   const int len = static_cast<int>(text_.size());
   switch (key) {
-    case kBackspace:
+    case host::keys::Backspace:
       if (sel_length_ == 0 && caret_ > 0) {
         sel_start_ = caret_ - 1;
         sel_length_ = 1;
       }
       ReplaceSelection("");
       break;
-    case kDelete:
+    case host::keys::Delete:
       if (sel_length_ == 0 && caret_ < len) {
         sel_start_ = caret_;
         sel_length_ = 1;
       }
       ReplaceSelection("");
       break;
-    case kLeft:
+    case host::keys::Left:
       MoveCaret(sel_length_ ? sel_start_ : caret_ - 1);
       break;
-    case kRight:
+    case host::keys::Right:
       MoveCaret(sel_length_ ? sel_start_ + sel_length_ : caret_ + 1);
       break;
-    case kHome:
+    case host::keys::Home:
       MoveCaret(0);
       break;
-    case kEnd:
+    case host::keys::End:
       MoveCaret(len);
       break;
     default:

@@ -9,18 +9,12 @@ void TWavePlayer::SetSound(const uint8_t* wav, size_t len) {
   sound_id_ = has_data_ ? host::Current().LoadSound(wav, len) : -1;
 }
 
-// Cuts what plays and starts from the beginning without waiting. No sound
-// loops, so Active is false again at once and the next play starts anew;
-// with no data or no device it stays silent.
+// Cuts what plays and starts from the beginning without waiting, so the
+// next play starts anew; with no data or no device it stays silent.
 void TWavePlayer::SetActive(bool a) {
-  if (!a) {
-    active_ = false;
-    return;
-  }
-  if (active_) return;
+  if (!a) return;
   host::Host& h = host::Current();
   h.StopSound();
-  active_ = false;
   if (!has_data_ || sound_id_ < 0) return;
   h.PlaySound(sound_id_);
 }

@@ -12,11 +12,11 @@ class TWavePlayer : public TComponent {
   explicit TWavePlayer(TComponent* owner);
   // The sound data; converted for the device once, here.
   void SetSound(const uint8_t* wav, size_t len);
-  bool Active() const { return active_; }
+  // No sound loops: a play never stays active.
+  bool Active() const { return false; }
   void SetActive(bool a);
 
  private:
   int sound_id_ = -1;
   bool has_data_ = false;
-  bool active_ = false;
 };

@@ -45,7 +45,7 @@ void BM_TintBackground(benchmark::State& state) {
   TBitmap bmp;
   for (auto _ : state) {
     bmp.Assign(*g.form->Image99->Picture()->Bitmap());
-    g.form->TintBackground(&bmp);
+    g.form->TintBackground(&bmp, g.form->BoardSize);
     benchmark::DoNotOptimize(bmp.ScanLine(0));
   }
 }

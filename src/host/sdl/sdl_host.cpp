@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "host/keys.h"
+
 namespace host {
 namespace {
 
@@ -25,18 +27,18 @@ int VirtualKey(SDL_Keycode sym) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
   switch (sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_TAB: return 9;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_DELETE: return 46;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_HOME: return 36;
-    case SDLK_END: return 35;
+    case SDLK_KP_ENTER: return keys::Enter;
+    case SDLK_TAB: return keys::Tab;
+    case SDLK_BACKSPACE: return keys::Backspace;
+    case SDLK_ESCAPE: return keys::Escape;
+    case SDLK_SPACE: return keys::Space;
+    case SDLK_DELETE: return keys::Delete;
+    case SDLK_LEFT: return keys::Left;
+    case SDLK_UP: return keys::Up;
+    case SDLK_RIGHT: return keys::Right;
+    case SDLK_DOWN: return keys::Down;
+    case SDLK_HOME: return keys::Home;
+    case SDLK_END: return keys::End;
     default: return 0;
   }
 }

@@ -68,6 +68,7 @@ e2e_init() {
 
 e2e_cleanup() {
   local pid
+  [ -n "$GAME_PID" ] && e2e_resume_game
   for pid in "$GAME_PID" "$XVFB_PID"; do
     [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null
   done
@@ -189,6 +190,20 @@ e2e_shot() {
   local file="$WORK/$1.xwd"
   timeout 10 xwd -root -silent -out "$file" || e2e_fail "xwd failed"
   echo "$file"
+}
+
+# For a picture that the game shows only for a moment (the title card of the
+# exit): e2e_stop_game holds the game, and each e2e_step_shot NAME lets it run
+# for a moment, holds it again and then takes the screenshot. However slow a
+# look is on a loaded machine, the game cannot move past a picture unseen.
+# e2e_resume_game lets it go on.
+e2e_stop_game() { kill -STOP "$GAME_PID" 2>/dev/null; }
+e2e_resume_game() { kill -CONT "$GAME_PID" 2>/dev/null; }
+e2e_step_shot() {
+  e2e_resume_game
+  sleep 0.05
+  e2e_stop_game
+  e2e_shot "$1"
 }
 
 # e2e_keep SHOT NAME: keeps a screenshot as WORK/NAME.xwd; at the end of the

@@ -53,11 +53,13 @@ black_around "$shot" "$AREA" || e2e_fail "something is drawn outside the play ar
 [ -e "$WORK/Tavra.ini" ] && e2e_fail "the settings file was written before the exit"
 
 # The exit: the play area goes, the title card stays for a while, then the end.
+# The game goes through it in steps between the looks.
+e2e_stop_game
 e2e_close "$win"
 exit_shot= end=$((SECONDS + 30))
 while [ $SECONDS -lt $end ]; do
   e2e_game_running || break
-  shot=$(e2e_shot poll) || exit 1
+  shot=$(e2e_step_shot poll) || exit 1
   # The card comes to the front a moment before its tile does.
   if card_shown "$shot" && black_around "$shot" "$CARD" && tile_in_gap "$shot"; then
     e2e_keep "$shot" exit
@@ -65,6 +67,7 @@ while [ $SECONDS -lt $end ]; do
     break
   fi
 done
+e2e_resume_game
 [ -n "$exit_shot" ] || e2e_fail "the title card with its tile in the gap was not shown alone during the exit"
 # The card as start-up showed it, but for the column where its tile slid
 # (a start-up shot may have caught the slide).

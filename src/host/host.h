@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "host/keys.h"
-
 namespace host {
 
 struct Rect {

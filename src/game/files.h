@@ -22,8 +22,9 @@ FileRead ReadFileBytes(const std::string& path, size_t max_bytes, std::string& b
 
 // Replaces the file's content; false on failure. The new content goes to a
 // temporary file "<name>.XXXXXX" beside it, renamed over it only when whole,
-// so a failed write never damages what was there; when no temporary file can
-// be made in the folder, a regular file is written in place instead.
+// so a failed write never damages what was there. When no temporary file can
+// be made in the folder, a regular file is written in place instead: the only
+// route that keeps the record then, though a failure half-way damages it.
 // A link to a regular file has that file replaced; a name leading to any
 // other non-folder gets a plain file of the default mode. A file that has no
 // write bit, or that this user may not write, is kept, and so is a folder.

@@ -36,9 +36,7 @@ std::array<uint8_t, SettingsRecordSize> EncodeSettings(const Settings& s);
 // the first 9 bytes decoded and true. An unreadable file, or one that is no
 // regular file (a device, a pipe), keeps every preset.
 bool ReadSettingsFile(const std::string& path, Settings& s);
-// Writes the 9 bytes; a failure is silent and never leaves a file that was
-// there damaged: the record goes to a temporary file renamed over it (or in
-// place, when the folder takes no new file).
+// Writes the 9 bytes by ReplaceFile's rules; a failure is silent.
 void WriteSettingsFile(const std::string& path, const Settings& s);
 
 }  // namespace game

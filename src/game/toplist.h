@@ -63,8 +63,7 @@ bool ParseInt32(const std::string& text, int32_t& value);
 // the TopColumns x TopRows table past MaxTopCells. The size is measured
 // before anything is split.
 bool ReadTopFile(const std::string& path, std::vector<std::vector<std::string>>& lines);
-// Writes the whole file; false on failure. A failed write never damages the
-// file that was there: the bytes go to a temporary file renamed over it.
+// Writes the whole file by ReplaceFile's rules; false on failure.
 bool WriteTopFile(const std::string& path, const std::string& bytes);
 
 }  // namespace game

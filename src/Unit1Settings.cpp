@@ -1,13 +1,9 @@
 // The options carried from one run to the next in "Tavra.ini".
 #include "Unit1.h"
 
-namespace {
-const char* const SettingsFile = game::SettingsFileName;
-}
-
 bool TForm1::LoadSettings() {
   game::Settings s;
-  const bool found = game::ReadSettingsFile(AppDir + SettingsFile, s);
+  const bool found = game::ReadSettingsFile(AppDir + game::SettingsFileName, s);
   SetOptions(s);
   return found;
 }
@@ -22,6 +18,6 @@ void TForm1::SetOptions(const game::Settings& s) {
 }
 
 void TForm1::SaveSettings() {
-  game::WriteSettingsFile(AppDir + SettingsFile,
+  game::WriteSettingsFile(AppDir + game::SettingsFileName,
                           {BoardSize, Level, ClassicStyle, LightsOn, SoundOn, HintsOn});
 }

@@ -7,12 +7,8 @@
 #include "game/toplist.h"
 #include "host/keys.h"
 
-namespace {
-const char* const TopFile = game::TopFileName;
-}
-
 void TForm1::LoadTopList() {
-  const std::string path = AppDir + TopFile;
+  const std::string path = AppDir + game::TopFileName;
   const bool exists = FileExists(path);
   std::vector<std::vector<std::string>> lines;
   // A damaged file that asks for an absurd table counts as one that cannot
@@ -38,7 +34,7 @@ void TForm1::WriteTopList() {
   std::vector<std::vector<std::string>> rows(sag->RowCount());
   for (int r = 0; r < sag->RowCount(); ++r)
     for (int c = 0; c < sag->ColCount(); ++c) rows[r].push_back(sag->Cells(c, r));
-  game::WriteTopFile(AppDir + TopFile, game::EncodeTopFile(rows));
+  game::WriteTopFile(AppDir + game::TopFileName, game::EncodeTopFile(rows));
 }
 
 void TForm1::StoreTopEntry() {

@@ -220,6 +220,9 @@ class TForm1 : public TForm {
   // and the deal clear it). Tile input and what would deal, reset or cover
   // the board, or open a screen over it, are refused as during a move.
   uint8_t ResetBusy = 0;
+  // Set with the lock while the start action has yet to deal: a pause may
+  // still cover the board there, since the deal moves tiles, not faces.
+  bool DealPending = false;
   // Set once the exit has passed its guard: it runs only once.
   bool ExitStarted = false;
   bool BoardBusy() const { return MoveBusy || ResetBusy; }

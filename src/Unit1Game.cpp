@@ -30,13 +30,14 @@ void TForm1::Button5Click(TObject* /*Sender*/) {
   mesaj2->SetCaption("playing");
   // The game runs on the solved board until the deal: locked until then.
   ResetBusy = 1;
+  DealPending = true;
   ProcessMessages();
   Shuffle();
   CheckBoard();
 }
 
 void TForm1::Button8Click(TObject* /*Sender*/) {
-  if (!Playing || BoardBusy() || SolvedShow) return;
+  if (!Playing || (BoardBusy() && !DealPending) || SolvedShow) return;
   PlayEffect(s3);
   if (!Paused) {
     Timer1->SetEnabled(false);
@@ -93,5 +94,6 @@ void TForm1::Shuffle() {
   for (int t = 0; t < game::TileCount; ++t) TileImage[t]->SetLeft(BoardLeft + TilePos[t].X);
   for (int t = 0; t < game::TileCount; ++t) TileImage[t]->SetTop(BoardTop + TilePos[t].Y);
   ResetBusy = 0;
+  DealPending = false;
   ProcessMessages();
 }

@@ -128,24 +128,25 @@ TEST_F(GameTest, TheScoreLabelMovesOnlyWithTheClockLabel) {
   EXPECT_EQ(f->Label_score->Caption(), "9997");
 }
 
-// The board is locked from the start's processing point to the end of its
-// deal: a pause clicked there is refused, as during a move.
-TEST_F(GameTest, APauseInsideTheStartIsRefusedAndTheGameRunsOnTheDeal) {
+// A pause clicked while the start action lets messages through, before its
+// deal: the game is paused over a fresh deal, and resumes from there.
+TEST_F(GameTest, APauseInsideTheStartCoversTheFreshDeal) {
   TForm1* f = StartClassic4();
   PushClick(f->Button5);
   Click(f->Button8);
-  EXPECT_EQ(f->Playing, 1);
-  EXPECT_EQ(f->Paused, 0);
-  EXPECT_TRUE(f->Timer1->Enabled());
-  EXPECT_EQ(f->mesaj2->Caption(), "playing");
-  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, game::FaceSource(0, t))) << t;
+  EXPECT_EQ(f->Playing & f->Paused, 1);
+  EXPECT_FALSE(f->Timer1->Enabled());
+  EXPECT_EQ(f->mesaj2->Caption(), "paused");
+  for (int t = 0; t < 36; ++t) EXPECT_TRUE(SameFace(t, 62)) << t;
   game::Grid solved{};
   game::FillSolved(solved, 4, true);
   EXPECT_NE(f->Grid, solved);
   ExpectImagesOnTheirCells();
-  f->Button8Click(f->Button8);  // a pause after it is taken
-  EXPECT_EQ(f->Paused, 1);
-  EXPECT_TRUE(SameFace(3, 62));
+  const auto grid = f->Grid;
+  f->Button8Click(f->Button8);
+  EXPECT_EQ(f->Grid, grid);
+  EXPECT_TRUE(SameFace(3, 3));
+  EXPECT_EQ(f->mesaj2->Caption(), "playing");
 }
 
 // A pause clicked while the end of a paused game brings the faces back must

@@ -103,10 +103,4 @@ class Host {
 Host& Current();
 void SetCurrent(Host* h);
 
-// Starts a program from an argument vector (never through a shell), found on
-// PATH, that owns nothing of ours: only standard input, output and error stay
-// open, signals are at their defaults, and it is nobody's child here (no
-// zombie, no waiting thread). False when it could not be started.
-bool StartDetached(const std::vector<std::string>& argv);
-
 }  // namespace host

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/host.h"
+#include "host/spawn.h"
 
 namespace {
 

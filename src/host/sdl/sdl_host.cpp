@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "host/keys.h"
+#include "host/spawn.h"
 
 namespace host {
 namespace {

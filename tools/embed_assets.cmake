@@ -40,7 +40,7 @@ string(APPEND asm "\t.size tavra_assets, . - tavra_assets\n"
                   "\t.section .note.GNU-stack,\"\",@progbits\n")
 
 string(CONCAT cpp "// Generated from assets/ by tools/embed_assets.cmake; do not edit.\n"
-        "#include \"resources.h\"\n\n"
+        "#include \"form/resources.h\"\n\n"
         "extern \"C\" const uint8_t tavra_assets[];\n\n"
         "namespace {\n"
         "const Resource table[] = {\n"

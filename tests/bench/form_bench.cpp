@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "Unit1.h"
+#include "form/Unit1.h"
 #include "host/headless/headless_host.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
+#include "form/Unit1.h"
 #include "host/headless/headless_host.h"
 
 class FormTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "Project1.h"
+#include "form/Project1.h"
 #include "form_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #   host/sdl,       one host each: host/ and itself
 #   host/headless
 #   vcl             the platform: vcl/ and the host interface, never a host
-#   form            Unit1*, Project1*, resources.h: game/, vcl/, host/
-#   main.cpp        puts it together: anything
+#   form            form/: Unit1*, Project1*, resources.h: game/, vcl/, host/
+#   form/main.cpp   puts it together: anything
 # SDL2, FreeType and fontconfig headers belong to host/ alone.
 # A quoted include is looked up beside the including file first, then in SRC,
 # as the compiler does.
@@ -21,9 +21,9 @@ layer_of() {
     host/headless/*) echo host_headless ;;
     host/*) echo host ;;
     vcl/*) echo vcl ;;
-    main.cpp) echo main ;;
-    */*) echo outside ;;
-    *) echo form ;;
+    form/main.cpp) echo main ;;
+    form/*) echo form ;;
+    *) echo outside ;;
   esac
 }
 

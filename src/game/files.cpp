@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace game {
@@ -60,12 +61,28 @@ bool WriteInPlace(const std::string& path, const std::string& bytes, bool existi
   return ok;
 }
 
+// Hidden, with a marker of their own: no name a player would give a copy.
+constexpr char kTemporaryMark[] = ".tmp-";
+
+std::string TemporaryPattern(const std::string& target) {
+  const size_t slash = target.rfind('/');
+  const size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return target.substr(0, base) + "." + target.substr(base) + kTemporaryMark + "XXXXXX";
+}
+
 bool IsTemporaryOf(const char* entry, const char* name) {
   const size_t n = std::strlen(name);
-  if (std::strncmp(entry, name, n) != 0 || entry[n] != '.' || std::strlen(entry + n + 1) != 6) return false;
-  // mkstemp's six letters and digits.
-  return std::all_of(entry + n + 1, entry + n + 7, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  const size_t m = sizeof kTemporaryMark - 1;
+  if (entry[0] != '.' || std::strncmp(entry + 1, name, n) != 0 || std::strncmp(entry + 1 + n, kTemporaryMark, m) != 0)
+    return false;
+  const char* x = entry + 1 + n + m;
+  // mkostemp's six letters and digits.
+  return std::strlen(x) == 6 &&
+         std::all_of(x, x + 6, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
+
+// Long enough that no running game is still writing the file.
+constexpr time_t kTemporaryStaleAfter = 60;
 
 }  // namespace
 
@@ -127,7 +144,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
     mode = st.st_mode & 0777;
     regular = true;
   }
-  std::string tmp = target + ".XXXXXX";
+  std::string tmp = TemporaryPattern(target);
   // O_EXCL creation: never through a link of that name.
   const int fd = ReplaceCalls().make_temp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -148,11 +165,12 @@ void RemoveLeftoverTemporaries(const std::string& dir, std::initializer_list<con
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return;
   const int dfd = dirfd(d);
+  const time_t now = time(nullptr);
   while (const dirent* e = readdir(d)) {
     struct stat st;
     for (const char* name : names)
       if (IsTemporaryOf(e->d_name, name) && fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-          S_ISREG(st.st_mode))
+          S_ISREG(st.st_mode) && now - st.st_mtime >= kTemporaryStaleAfter)
         unlinkat(dfd, e->d_name, 0);
   }
   closedir(d);

@@ -21,17 +21,20 @@ enum class FileRead {
 FileRead ReadFileBytes(const std::string& path, size_t max_bytes, std::string& bytes);
 
 // Replaces the file's content; false on failure. The new content goes to a
-// temporary file "<name>.XXXXXX" beside it, renamed over it only when whole,
-// so a failed write never damages what was there. When no temporary file can
-// be made in the folder, a regular file is written in place instead: the only
-// route that keeps the record then, though a failure half-way damages it.
+// hidden temporary file ".<name>.tmp-XXXXXX" beside it, renamed over it only
+// when whole, so a failed write never damages what was there. When no
+// temporary file can be made in the folder, a regular file is written in
+// place instead: the only route that keeps the record then, though a failure
+// half-way damages it.
 // A link to a regular file has that file replaced; a name leading to any
 // other non-folder gets a plain file of the default mode. A file that has no
 // write bit, or that this user may not write, is kept, and so is a folder.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 // Removes what a replace cut short left in the folder (dir with its trailing
-// separator): regular files named "<name>.XXXXXX" for each of the names.
+// separator): regular files named ".<name>.tmp-XXXXXX" for each of the names,
+// once they are a minute old, so another game's write in that folder is
+// never cut. Nothing else is touched: the player's own copies stay.
 void RemoveLeftoverTemporaries(const std::string& dir, std::initializer_list<const char*> names);
 
 // The system calls ReplaceFile makes where a disk can fail; tests put faults here.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,12 @@ class ReplaceTest : public GameFileTest {
     ReplaceCalls() = saved_calls_;
     umask(saved_mask_);
     GameFileTest::TearDown();
+  }
+  // An hour old: long past any write still running. The entry itself, not
+  // what a link names.
+  static void MakeOld(const fs::path& p) {
+    const timespec hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), hour_ago, AT_SYMLINK_NOFOLLOW), 0) << p;
   }
   static mode_t ModeOf(const std::string& p) {
     struct stat st;
@@ -234,20 +241,58 @@ TEST_F(ReplaceTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(FolderEntries(), 1u);
 }
 
-TEST_F(ReplaceTest, StartUpRemovesExactlyTheLeftTemporaries) {
-  const char* removed[] = {"Tavra.ini.a1B2c3", "Tavra.top.XXXXXX", "Tavra.top.000000"};
-  const char* kept[] = {"Tavra.ini", "Tavra.ini.abc", "Tavra.ini.a1B2c3d", "Tavra.ini.ab-cd_",
-                        "Other.ini.a1b2c3", "xTavra.ini.a1b2c3", "Tavra.ini.bak"};
-  for (const char* n : removed) std::ofstream(dir_ / n) << "x";
-  for (const char* n : kept) std::ofstream(dir_ / n) << "x";
-  fs::create_directory(dir_ / "Tavra.top.folder");
-  fs::create_symlink(dir_ / "Tavra.ini", dir_ / "Tavra.top.linkto");
+// Start-up sweeps the folder and the exit writes the settings; a player's
+// copies beside the game, however old, and another game's temporary file
+// still being written, live through both.
+TEST_F(ReplaceTest, StartUpAndExitRemoveOnlyStaleTemporariesOfTheGames) {
+  const char* stale[] = {".Tavra.top.tmp-a1B2c3", ".Tavra.ini.tmp-000000", ".Tavra.top.tmp-XXXXXX"};
+  const char* players[] = {"Tavra.top.backup", "Tavra.ini.before", "Tavra.top.old123", "Tavra.ini.orig01",
+                           "Tavra.top.BACKUP", "Tavra.ini.a1B2c3", "Tavra.top.000000", "Tavra.ini.bak",
+                           "Tavra.top.tmp-a1B2c3", ".Tavra.top.tmp-abc", ".Tavra.top.tmp-a1B2c3d",
+                           ".Tavra.top.tmp-ab-cd_", ".Tavra.top.a1B2c3", ".Other.ini.tmp-a1b2c3", "x.Tavra.ini.tmp-a1b2c3"};
+  const char* writing = ".Tavra.top.tmp-Wr1t3s";
+  for (const char* n : stale) std::ofstream(dir_ / n) << "x";
+  for (const char* n : players) std::ofstream(dir_ / n) << "x";
+  std::ofstream(dir_ / writing) << "x";
+  fs::create_directory(dir_ / ".Tavra.top.tmp-folder");
+  fs::create_symlink(dir_ / "Tavra.top.backup", dir_ / ".Tavra.top.tmp-linkto");
+  for (const char* n : stale) MakeOld(dir_ / n);
+  for (const char* n : players) MakeOld(dir_ / n);
+  MakeOld(dir_ / ".Tavra.top.tmp-folder");
+  MakeOld(dir_ / ".Tavra.top.tmp-linkto");
 
   RemoveLeftoverTemporaries(dir_.string() + "/", {"Tavra.ini", "Tavra.top"});
-  for (const char* n : removed) EXPECT_FALSE(fs::exists(dir_ / n)) << n;
-  for (const char* n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
-  EXPECT_TRUE(fs::is_directory(dir_ / "Tavra.top.folder"));
-  EXPECT_TRUE(fs::is_symlink(dir_ / "Tavra.top.linkto"));
+  ASSERT_TRUE(ReplaceFile((dir_ / "Tavra.ini").string(), "settings"));
+  for (const char* n : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / n))) << n;
+  for (const char* n : players) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+  EXPECT_TRUE(fs::exists(dir_ / writing)) << "another game is writing it";
+  EXPECT_TRUE(fs::is_directory(dir_ / ".Tavra.top.tmp-folder"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / ".Tavra.top.tmp-linkto"));
+  EXPECT_EQ(FolderEntries(), std::size(players) + 4) << "the players', the writer's, folder, link and settings";
+}
+
+// What a replace cut short leaves (here by a failed rename) is what the
+// sweep removes once it is stale, and no name a player would choose.
+TEST_F(ReplaceTest, TheTemporaryFileIsHiddenAndSweptOnceStale) {
+  static std::string left;
+  ReplaceCalls().rename = [](const char* from, const char*) {
+    left = from;
+    errno = EIO;
+    return -1;
+  };
+  Put("old");
+  ASSERT_FALSE(ReplaceFile(path_, "new"));
+  const std::string name = fs::path(left).filename().string();
+  EXPECT_EQ(fs::path(left).parent_path(), dir_);
+  EXPECT_EQ(name.rfind(".Tavra.top.tmp-", 0), 0u) << name;
+
+  std::ofstream(left) << "new";
+  RemoveLeftoverTemporaries(dir_.string() + "/", {"Tavra.top"});
+  EXPECT_TRUE(fs::exists(left)) << "fresh: a game may be writing it";
+  MakeOld(left);
+  RemoveLeftoverTemporaries(dir_.string() + "/", {"Tavra.top"});
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_EQ(Get(), "old");
 }
 
 }  // namespace

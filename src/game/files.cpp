@@ -46,18 +46,39 @@ void SyncFolder(const std::string& path) {
   close(fd);
 }
 
-// The route when the folder takes no new file: the old content is
-// overwritten and then cut to the new length, so no more room is needed than
-// the file holds already. A missing file is created (never through a link).
+// Room for the new length before any old byte is overwritten, so a full disk
+// leaves the file as it was. Where the file system reserves nothing, the new
+// tail is written past the old end first and takes the room itself. A
+// reservation cut short may have grown the file: it goes back to its length.
+bool MakeRoom(int fd, off_t old_size, const std::string& bytes) {
+  const off_t size = off_t(bytes.size());
+  if (size <= old_size) return true;
+  int err = ReplaceCalls().fallocate(fd, old_size, size - old_size);
+  if (err == EOPNOTSUPP || err == EINVAL)
+    err = lseek(fd, old_size, SEEK_SET) == old_size && WriteAll(fd, bytes.data() + old_size, size_t(size - old_size))
+              ? 0
+              : ENOSPC;
+  if (err == 0 && lseek(fd, 0, SEEK_SET) == 0) return true;
+  ftruncate(fd, old_size);
+  return false;
+}
+
+// The route when the folder takes no new file: once the room for the new
+// length is there, the old content is overwritten and then cut to the new
+// length; with no room the file stays exactly as it was. A failure later on
+// (an error of the disk itself) still damages it. A missing file is created
+// (never through a link), and removed again when its write fails.
 bool WriteInPlace(const std::string& path, const std::string& bytes, bool existing, mode_t mode) {
   const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (existing ? 0 : O_CREAT | O_EXCL);
   const int fd = open(path.c_str(), flags, mode);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, bytes.data(), bytes.size()) &&
-            ftruncate(fd, off_t(bytes.size())) == 0 && ReplaceCalls().fsync(fd) == 0;
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && MakeRoom(fd, st.st_size, bytes) &&
+            WriteAll(fd, bytes.data(), bytes.size()) && ftruncate(fd, off_t(bytes.size())) == 0 &&
+            ReplaceCalls().fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok && !existing) SyncFolder(path);
+  if (!existing && ok) SyncFolder(path);
+  if (!existing && !ok) unlink(path.c_str());
   return ok;
 }
 
@@ -87,7 +108,7 @@ constexpr time_t kTemporaryStaleAfter = 60;
 }  // namespace
 
 FileCalls& ReplaceCalls() {
-  static FileCalls calls{mkostemp, ::write, ::fsync, ::rename};
+  static FileCalls calls{mkostemp, ::write, ::fsync, ::rename, ::posix_fallocate};
   return calls;
 }
 

@@ -24,8 +24,10 @@ FileRead ReadFileBytes(const std::string& path, size_t max_bytes, std::string& b
 // hidden temporary file ".<name>.tmp-XXXXXX" beside it, renamed over it only
 // when whole, so a failed write never damages what was there. When no
 // temporary file can be made in the folder, a regular file is written in
-// place instead: the only route that keeps the record then, though a failure
-// half-way damages it.
+// place instead: the only route that keeps the record then. It makes sure of
+// the room for the new length before it overwrites anything, so with no room
+// the file stays exactly as it was; only a failure of the disk half-way
+// through damages it.
 // A link to a regular file has that file replaced; a name leading to any
 // other non-folder gets a plain file of the default mode. A file that has no
 // write bit, or that this user may not write, is kept, and so is a folder.
@@ -43,6 +45,7 @@ struct FileCalls {
   ssize_t (*write)(int fd, const void* data, size_t size);
   int (*fsync)(int fd);
   int (*rename)(const char* from, const char* to);
+  int (*fallocate)(int fd, off_t offset, off_t length);  // an error number, as posix_fallocate
 };
 FileCalls& ReplaceCalls();
 

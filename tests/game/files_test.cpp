@@ -9,6 +9,7 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -239,6 +240,70 @@ TEST_F(ReplaceTest, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_TRUE(AsNobody([&] { return ReplaceFile(p, "new"); }));
   EXPECT_EQ(Get(), "new");
   EXPECT_EQ(FolderEntries(), 1u);
+}
+
+// A disk with room for the file's first `room` bytes and no more: a write
+// past them fails, and so does a reservation.
+struct FullDisk {
+  static inline off_t room = 0;
+  static ssize_t Write(int fd, const void* p, size_t n) {
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    if (at >= room) return errno = ENOSPC, -1;
+    return ::write(fd, p, std::min(n, size_t(room - at)));
+  }
+  static int Fallocate(int fd, off_t offset, off_t length) {
+    return offset + length <= room ? ::posix_fallocate(fd, offset, length) : ENOSPC;
+  }
+  // What a reservation that runs out half-way leaves: a longer file.
+  static int FallocateHalfway(int fd, off_t offset, off_t length) {
+    return ftruncate(fd, offset + length / 2) == 0 ? ENOSPC : errno;
+  }
+  static int CannotReserve(int, off_t, off_t) { return EOPNOTSUPP; }
+};
+
+TEST_F(ReplaceTest, InPlaceWithNoRoomForTheNewLengthKeepsTheFileExactly) {
+  const std::string old = "old record\t\r\n";
+  const std::string longer(10000, 'n');  // past the first block, as a grown table is
+  struct Case {
+    const char* name;
+    int (*fallocate)(int, off_t, off_t);
+    off_t room;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"no room", FullDisk::Fallocate, off_t(old.size()), false},
+      {"the reservation runs out half-way", FullDisk::FallocateHalfway, off_t(old.size()), false},
+      {"no reserving, no room", FullDisk::CannotReserve, off_t(old.size()), false},
+      {"room", FullDisk::Fallocate, off_t(longer.size()), true},
+      {"no reserving, room", FullDisk::CannotReserve, off_t(longer.size()), true},
+  };
+  for (const Case& c : cases) {
+    Put(old);
+    struct stat before;
+    ASSERT_EQ(stat(path_.c_str(), &before), 0);
+    const FileCalls saved = ReplaceCalls();
+    ReplaceCalls().make_temp = [](char*, int) { errno = EACCES; return -1; };
+    ReplaceCalls().write = FullDisk::Write;
+    ReplaceCalls().fallocate = c.fallocate;
+    FullDisk::room = c.room;
+    EXPECT_EQ(ReplaceFile(path_, longer), c.stored) << c.name;
+    ReplaceCalls() = saved;
+    EXPECT_EQ(Get(), c.stored ? longer : old) << c.name;
+    struct stat st;
+    ASSERT_EQ(stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, off_t(c.stored ? longer.size() : old.size())) << c.name;
+    EXPECT_EQ(st.st_ino, before.st_ino) << c.name;
+  }
+}
+
+TEST_F(ReplaceTest, ANewFileWithNoRoomIsNotLeftBehind) {
+  fs::remove(path_);
+  ReplaceCalls().make_temp = [](char*, int) { errno = EACCES; return -1; };
+  ReplaceCalls().write = FullDisk::Write;
+  ReplaceCalls().fallocate = FullDisk::Fallocate;
+  FullDisk::room = 0;
+  EXPECT_FALSE(ReplaceFile(path_, "new"));
+  EXPECT_EQ(FolderEntries(), 0u) << "an empty file would read as an empty table";
 }
 
 // Start-up sweeps the folder and the exit writes the settings; a player's

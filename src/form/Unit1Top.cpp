@@ -11,8 +11,9 @@ void TForm1::LoadTopList() {
   const std::string path = AppDir + game::TopFileName;
   const bool exists = FileExists(path);
   std::vector<std::vector<std::string>> lines;
-  // A damaged file that asks for an absurd table counts as one that cannot
-  // be read; otherwise the grid grows once to what the file needs.
+  // A damaged file, however long or wide, gives what fits the bounds, the
+  // table's own cells always; the grid grows once to that, and the next
+  // record writes it back with the records it held.
   if (exists && game::ReadTopFile(path, lines)) {
     size_t cols = sag->ColCount(), rows = std::max<size_t>(sag->RowCount(), lines.size());
     for (const auto& line : lines) cols = std::max(cols, line.size());

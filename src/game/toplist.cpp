@@ -38,7 +38,8 @@ std::string EncodeTopFile(const std::vector<std::vector<std::string>>& rows) {
 
 namespace {
 
-// Calls line(text) for each line of the file, by the reading rules.
+// Calls line(text) for each line of the file, by the reading rules, until
+// it gives false.
 template <class F>
 void ForEachLine(std::string_view bytes, F line) {
   const std::string_view text = bytes.substr(0, bytes.find('\0'));
@@ -46,44 +47,64 @@ void ForEachLine(std::string_view bytes, F line) {
   while (pos < text.size()) {
     size_t end = pos;  // a plain scan: find_first_of tries each byte against the set
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    line(text.substr(pos, end - pos));
+    if (!line(text.substr(pos, end - pos))) return;
     pos = end;
     if (pos < text.size() && text[pos] == '\r') ++pos;
     if (pos < text.size() && text[pos] == '\n') ++pos;
   }
 }
 
-// Calls field(text) for each field of a line: the parts before each TAB of
-// the line with one TAB appended, while more than that TAB is left.
+// Calls field(text) for each of the first `most` fields of a line: the parts
+// before each TAB of the line with one TAB appended, while more than that
+// TAB is left. Gives how many it called.
 template <class F>
-void ForEachField(std::string_view line, F field) {
-  size_t start = 0;
-  while (start < line.size()) {
+size_t ForEachField(std::string_view line, size_t most, F field) {
+  size_t start = 0, count = 0;
+  for (; start < line.size() && count < most; ++count) {
     const size_t tab = std::min(line.find('\t', start), line.size());
     field(line.substr(start, tab - start));
     start = tab + 1;
   }
+  return count;
+}
+
+// Calls line() for each line that the table can take within MaxTopCells,
+// then field(text) for each of its fields that it can take. Line j fits
+// while the columns so far fit max(j + 1, TopRows) rows; its fields, while
+// they do.
+template <class Line, class Field>
+void ForEachTakenField(std::string_view bytes, Line line, Field field) {
+  size_t rows = 0, cols = TopColumns;
+  ForEachLine(bytes, [&](std::string_view text) {
+    const size_t most_cols = MaxTopCells / std::max<size_t>(rows + 1, TopRows);
+    if (cols > most_cols) return false;
+    ++rows;
+    line();
+    cols = std::max(cols, ForEachField(text, most_cols, field));
+    return true;
+  });
 }
 
 }  // namespace
 
 std::vector<std::vector<std::string>> SplitTopFile(const std::string& bytes) {
   std::vector<std::vector<std::string>> lines;
-  ForEachLine(bytes, [&](std::string_view line) {
-    auto& fields = lines.emplace_back();
-    ForEachField(line, [&](std::string_view f) { fields.emplace_back(f); });
-  });
+  lines.reserve(MeasureTopFile(bytes).lines);  // measured first: the rows are allocated once
+  ForEachTakenField(
+      bytes, [&] { lines.emplace_back(); }, [&](std::string_view f) { lines.back().emplace_back(f); });
   return lines;
 }
 
 TopShape MeasureTopFile(const std::string& bytes) {
   TopShape shape;
-  ForEachLine(bytes, [&](std::string_view line) {
-    ++shape.lines;
-    size_t fields = 0;
-    ForEachField(line, [&](std::string_view) { ++fields; });
-    shape.fields = std::max(shape.fields, fields);
-  });
+  size_t fields = 0;
+  ForEachTakenField(
+      bytes,
+      [&] {
+        ++shape.lines;
+        fields = 0;
+      },
+      [&](std::string_view) { shape.fields = std::max(shape.fields, ++fields); });
   return shape;
 }
 
@@ -113,9 +134,12 @@ bool BeatsTopScore(const std::string& best, int32_t score) {
 
 bool ReadTopFile(const std::string& path, std::vector<std::vector<std::string>>& lines) {
   std::string bytes;
-  if (ReadFileBytes(path, MaxTopFileBytes, bytes) != FileRead::Read) return false;
-  const TopShape shape = MeasureTopFile(bytes);
-  if (std::max<size_t>(shape.fields, TopColumns) * std::max<size_t>(shape.lines, TopRows) > MaxTopCells) return false;
+  const FileRead read = ReadFileBytes(path, MaxTopFileBytes, bytes);
+  if (read != FileRead::Read && read != FileRead::Longer) return false;
+  // Unless a NUL has ended it, the text runs on past the bound: after the
+  // last TAB or line end read comes a field cut short, which is left out.
+  if (read == FileRead::Longer && bytes.find('\0') == std::string::npos)
+    bytes.resize(bytes.find_last_of("\t\r\n") + 1);  // none: npos + 1 is 0
   lines = SplitTopFile(bytes);
   return true;
 }

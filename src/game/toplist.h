@@ -15,7 +15,8 @@ constexpr int TopRows = 13;
 // The most cells a file may grow the table to: far beyond any real top
 // list, small enough that a damaged file cannot exhaust the memory.
 constexpr size_t MaxTopCells = 100000;
-// The longest file read: a real top list is under 1 KB.
+static_assert(size_t(TopColumns) * TopRows <= MaxTopCells, "the table's own cells are always read");
+// How much of a file is read: a real top list is under 1 KB.
 constexpr size_t MaxTopFileBytes = size_t(1) << 20;
 constexpr char TopFileName[] = "Tavra.top";
 
@@ -41,6 +42,10 @@ std::string EncodeTopFile(const std::vector<std::vector<std::string>>& rows);
 // The fields of each line of a file, by the reading rules: a NUL ends the
 // text; CR LF, CR or LF end a line; a line's fields are cut at TABs, a final
 // TAB optional; an empty line has no fields. Line j sets row j.
+// Only what keeps the table the grid grows to (at least TopColumns x
+// TopRows) within MaxTopCells is taken: lines while they fit, and of each
+// line the fields that fit. So the table's own cells are always taken, and a
+// damaged line past them costs no memory beyond the cap.
 std::vector<std::vector<std::string>> SplitTopFile(const std::string& bytes);
 // What SplitTopFile would give, without building it: the lines, and the
 // fields of the longest one.
@@ -58,10 +63,10 @@ bool BeatsTopScore(const std::string& best, int32_t score);
 // else, an empty text or a value outside 32 bits included.
 bool ParseInt32(const std::string& text, int32_t& value);
 
-// The file's lines, split as SplitTopFile does; false when it cannot be
-// read, is no regular file, is longer than MaxTopFileBytes, or would grow
-// the TopColumns x TopRows table past MaxTopCells. The size is measured
-// before anything is split.
+// The file's lines, split as SplitTopFile does, from its first
+// MaxTopFileBytes. Of a longer file the field that the bound cuts is left
+// out, so no cell holds a cut score or name; the whole fields before it are
+// taken. False when it cannot be read or is no regular file.
 bool ReadTopFile(const std::string& path, std::vector<std::vector<std::string>>& lines);
 // Writes the whole file by ReplaceFile's rules; false on failure.
 bool WriteTopFile(const std::string& path, const std::string& bytes);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "form_fixture.h"
+#include "game/toplist.h"
 
 namespace {
 
@@ -54,16 +55,40 @@ TEST_F(ScreensTest, ALargerTableInTheFileGrowsTheGridAndIsWrittenBackWhole) {
   EXPECT_NE(text.find("\r\na\tb\tc\td\t13\t\r\n"), std::string::npos) << text;
 }
 
-// A damaged file that would make an absurd table: the game starts with the
-// default table and keeps the file for a record to replace.
-TEST_F(ScreensTest, AnAbsurdlyWideFileStartsWithTheDefaultTable) {
-  NewScreen();
-  const std::string file(200000, '\t');
-  WriteFile("Tavra.top", Bytes(file));
-  Application->CreateForm(form_);
-  EXPECT_EQ(form_->sag->ColCount(), 4);
-  EXPECT_EQ(form_->sag->Cells(0, 12), "colors");
-  EXPECT_EQ(ReadFile("Tavra.top").size(), file.size());
+// A damaged file past the byte bound or the cell cap: the game starts with
+// the records that lie within them, and the next record keeps them.
+TEST_F(ScreensTest, AFilePastTheBoundsKeepsItsRecordsThroughTheNextRecord) {
+  std::vector<std::vector<std::string>> table(game::TopRows, std::vector<std::string>(game::TopColumns));
+  for (const game::TopCell& c : game::DefaultTopCells()) table[size_t(c.row)][size_t(c.col)] = c.text;
+  table[1][1] = "9865", table[2][1] = "abc";
+  table[11][3] = "9001", table[12][3] = "zed";
+  const std::string stored = game::EncodeTopFile(table);
+  const std::string files[] = {
+      stored + "tail\t" + std::string(game::MaxTopFileBytes, 'x') + "\r\n",
+      stored + std::string(200000, '\t') + "\r\n",
+  };
+  for (const std::string& file : files) {
+    NewScreen();
+    WriteFile("Tavra.top", Bytes(file));
+    Application->CreateForm(form_);
+    EXPECT_EQ(form_->sag->Cells(1, 1), "9865");
+    EXPECT_EQ(form_->sag->Cells(3, 12), "zed");
+    form_->ClassicStyle = 1;
+    form_->Level = 1;
+    form_->BoardSize = 5;
+    form_->Score = 77;
+    form_->Memo1->SetText("new");
+    form_->StoreTopEntry();
+
+    auto want = table;
+    want[3][2] = "77", want[4][2] = "new";
+    const auto bytes = ReadFile("Tavra.top");
+    auto got = game::SplitTopFile(std::string(bytes.begin(), bytes.end()));
+    ASSERT_GE(got.size(), size_t(game::TopRows)) << file.size();
+    got.resize(game::TopRows);
+    for (auto& row : got) row.resize(game::TopColumns);
+    EXPECT_EQ(got, want) << file.size();
+  }
 }
 
 TEST_F(ScreensTest, TopListScreenShowsTheTableAndClosesToTheBoard) {

@@ -1,6 +1,7 @@
 // Feeds the top-list reader a fixed pseudo-random corpus: raw files rich in
-// line ends, TABs and NULs, and encodings of random tables. Exits non-zero
-// on the first breach of what the grid and the writer rely on.
+// line ends, TABs and NULs, encodings of random tables, and now and then a
+// table past the cell cap. Exits non-zero on the first breach of what the
+// grid and the writer rely on.
 #include "game/toplist.h"
 
 #include <algorithm>
@@ -42,6 +43,43 @@ bool CellsClean(const Table& t) {
   return true;
 }
 
+size_t Widest(const Table& t) {
+  size_t widest = 0;
+  for (const auto& line : t) widest = std::max(widest, line.size());
+  return widest;
+}
+
+// A table of many short rows and a few very wide ones, often near the top,
+// mostly past the cap.
+Table TablePastTheCap() {
+  Table t(1 + rng() % 30000);
+  for (auto& row : t) row.assign(rng() % 5, "7");
+  for (int wide = int(rng() % 3); wide > 0; --wide)
+    t[rng() % ((rng() & 1) ? std::min<size_t>(t.size(), 32) : t.size())].assign(rng() % 12000, "");
+  return t;
+}
+
+// What the reader takes of a table past the cap: a table the grid can hold,
+// every row a start of the file's own, and the 4 x 13 cells always whole.
+bool TakenWithinTheCap(int i, const Table& table) {
+  const std::string file = game::EncodeTopFile(table);
+  const Table taken = game::SplitTopFile(file);
+  if (!(game::MeasureTopFile(file) == game::TopShape{taken.size(), Widest(taken)}))
+    return !Fail(i, "measure and split differ past the cap");
+  if (std::max<size_t>(Widest(taken), game::TopColumns) * std::max<size_t>(taken.size(), game::TopRows) >
+      game::MaxTopCells)
+    return !Fail(i, "a table past the cap");
+  if (taken.size() < std::min<size_t>(table.size(), game::TopRows)) return !Fail(i, "a row of the table left out");
+  for (size_t r = 0; r < taken.size(); ++r) {
+    const auto& own = table[r];
+    if (taken[r].size() > own.size() || !std::equal(taken[r].begin(), taken[r].end(), own.begin()))
+      return !Fail(i, "a taken row is no start of the file's");
+    if (r < game::TopRows && taken[r].size() < std::min<size_t>(own.size(), game::TopColumns))
+      return !Fail(i, "a cell of the table left out");
+  }
+  return true;
+}
+
 }  // namespace
 
 int main() {
@@ -51,10 +89,9 @@ int main() {
     const Table split = game::SplitTopFile(file);
     if (!CellsClean(split) && Fail(i, "a field holds TAB, CR, LF or NUL")) return 1;
     if (split.size() > file.size() && Fail(i, "more lines than bytes")) return 1;
-    // The size the reader checks before splitting is the size the split gives.
-    size_t widest = 0;
-    for (const auto& line : split) widest = std::max(widest, line.size());
-    if (!(game::MeasureTopFile(file) == game::TopShape{split.size(), widest}) && Fail(i, "measure and split differ"))
+    // The size the reader measures before splitting is the size the split gives.
+    if (!(game::MeasureTopFile(file) == game::TopShape{split.size(), Widest(split)}) &&
+        Fail(i, "measure and split differ"))
       return 1;
     // What was read, written back and read again, stays what it was.
     if (game::SplitTopFile(game::EncodeTopFile(split)) != split && Fail(i, "read, write, read differs")) return 1;
@@ -67,6 +104,8 @@ int main() {
       }
     const std::string encoded = game::EncodeTopFile(table);
     if (game::SplitTopFile(encoded) != table && Fail(i, "a table does not survive its file")) return 1;
+
+    if (i % 2000 == 0 && !TakenWithinTheCap(i, TablePastTheCap())) return 1;
   }
   return 0;
 }

@@ -246,33 +246,71 @@ TEST_F(TopFile, ReadFailures) {
   EXPECT_EQ(lines, (Table{{"kept"}}));
 }
 
-TEST_F(TopFile, ReadRefusesAFileOverTheBoundOrATableOverTheCap) {
-  // One cell as long as the bound allows still reads; a byte more does not.
-  std::string file = std::string(MaxTopFileBytes - 3, 'x') + "\t\r\n";
-  Put(file);
-  Table lines;
-  ASSERT_TRUE(ReadTopFile(path_, lines));
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0][0].size(), MaxTopFileBytes - 3);
-  Put(file + "y");
-  EXPECT_FALSE(ReadTopFile(path_, lines)) << "over the bound";
+// Where two tables first differ, or "" when they are equal: the tables here
+// are too large to print whole.
+std::string FirstDifference(const Table& got, const Table& want) {
+  for (size_t r = 0; r < std::min(got.size(), want.size()); ++r) {
+    if (got[r].size() != want[r].size())
+      return "row " + std::to_string(r) + ": " + std::to_string(got[r].size()) + " cells, not " +
+             std::to_string(want[r].size());
+    for (size_t c = 0; c < got[r].size(); ++c)
+      if (got[r][c] != want[r][c]) return "cell " + std::to_string(c) + "," + std::to_string(r) + " differs";
+  }
+  if (got.size() != want.size())
+    return std::to_string(got.size()) + " rows, not " + std::to_string(want.size());
+  return "";
+}
 
-  // The table the grid grows to: at least TopColumns x TopRows.
-  struct Case { size_t fields, lines; bool read; };
+// A damaged file past either bound keeps what lies within them: the first
+// MaxTopFileBytes, and of that the lines and fields that keep the grown
+// table within MaxTopCells, the table's own 4 x 13 cells always.
+TEST_F(TopFile, ReadTakesWhatLiesWithinTheBounds) {
+  Table records = DefaultTable();
+  records[1][1] = "9865", records[2][1] = "abc";
+  records[5][2] = "42", records[6][2] = "q";
+  records[11][3] = "9001", records[12][3] = "zed";
+  const std::string stored = EncodeTopFile(records);
+  const std::string huge(MaxTopFileBytes, 'x');
+  auto with = [&](Table t, const std::vector<std::string>& row, size_t times = 1) {
+    t.insert(t.end(), times, row);
+    return t;
+  };
+  auto repeat = [](const std::string& s, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += s;
+    return out;
+  };
+  const size_t wide = MaxTopCells / TopRows;  // the widest line the 13 rows allow
+
+  Table heading_wide = records;
+  heading_wide[0].resize(wide);
+  Table hundred(MaxTopCells / 100, std::vector<std::string>(100, "a"));
+
+  struct Case { const char* name; std::string file; Table want; };
   const Case cases[] = {
-      {MaxTopCells / TopRows, 1, true},       {MaxTopCells / TopRows + 1, 1, false},
-      {1, MaxTopCells / TopColumns, true},    {1, MaxTopCells / TopColumns + 1, false},
-      {100, MaxTopCells / 100, true},         {100, MaxTopCells / 100 + 1, false},
+      // The field the bound cuts is left out, the rest of its line is kept.
+      {"a long cell after the records", stored + "tail\tend\t" + huge + "\r\n", with(records, {"tail", "end"})},
+      {"the bound right after a line end", std::string(MaxTopFileBytes - 3, 'x') + "\t\r\ny",
+       {{std::string(MaxTopFileBytes - 3, 'x')}}},
+      {"no field whole before the bound", huge + "\t\r\n", {}},
+      {"a NUL before the bound ends the text", "a\tb" + std::string(1, '\0') + huge, {{"a", "b"}}},
+      // Past the cap, lines are taken while they fit and fields while they fit.
+      {"TABs after the record rows", stored + std::string(200000, '\t') + "\r\nmore\t\r\n",
+       with(records, std::vector<std::string>(MaxTopCells / 14))},
+      {"TABs in the heading line, before the record rows",
+       "classic/modern\t4x4\t5x5\t6x6" + std::string(200000, '\t') + "\r\n" + stored.substr(stored.find('\n') + 1),
+       heading_wide},
+      {"many lines after the records", stored + repeat("a\t\r\n", 30000),
+       with(records, {"a"}, MaxTopCells / TopColumns - TopRows)},
+      {"a wider line lowers the lines that fit", stored + repeat("w\t", 10) + "\r\n" + repeat("a\n", 20000),
+       with(with(records, std::vector<std::string>(10, "w")), {"a"}, MaxTopCells / 10 - TopRows - 1)},
+      {"a table one line over the cap", repeat(repeat("a\t", 100) + "\n", MaxTopCells / 100 + 1), hundred},
   };
   for (const Case& c : cases) {
-    std::string line;
-    for (size_t f = 0; f < c.fields; ++f) line += "a\t";
-    std::string text;
-    for (size_t l = 0; l < c.lines; ++l) text += line + "\n";
-    Put(text);
-    lines.clear();
-    EXPECT_EQ(ReadTopFile(path_, lines), c.read) << c.fields << " x " << c.lines;
-    EXPECT_EQ(lines.size(), c.read ? c.lines : 0) << c.fields << " x " << c.lines;
+    Put(c.file);
+    Table lines = {{"stale"}};
+    EXPECT_TRUE(ReadTopFile(path_, lines)) << c.name;
+    EXPECT_EQ(FirstDifference(lines, c.want), "") << c.name;
   }
 }
 

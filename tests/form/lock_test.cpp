@@ -254,7 +254,7 @@ void PrintTo(const Trigger& t, std::ostream* os) { *os << t.name; }
 class LockTableTest : public LockTest, public ::testing::WithParamInterface<Trigger> {};
 
 // Every bar action and two tile drags, each queued at every processing
-// point of the handler in turn.
+// point of the handler in turn, to its last, however many it has.
 TEST_P(LockTableTest, InputAtEveryProcessingPointFindsTheBoardWhole) {
   const Trigger& trig = GetParam();
   using Action = std::function<void(LockTest&, TForm1*)>;
@@ -297,7 +297,7 @@ TEST_P(LockTableTest, InputAtEveryProcessingPointFindsTheBoardWhole) {
       Application->ProcessMessages();
       Application->ProcessMessages();
       ExpectWholeAndNoRecord();
-      if (!injected || point > 50) break;
+      if (!injected) break;  // the handler ended before this point
     }
   }
 }

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  # CI builds the tree with clang as well as g++.
+  clang
   libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libbenchmark-dev

@@ -81,7 +81,8 @@ std::string PieceCountText(int n, bool classic) {
 
 std::string LevelText(int level) {
   if (level < 0 || level > 2) return {};
-  return "0" + std::to_string(level + 1);
+  // Two characters, not "0" + std::to_string: g++ 12 warns falsely (-Wrestrict) on that.
+  return {'0', static_cast<char>('1' + level)};
 }
 
 int FaceSource(int level, int tile) {

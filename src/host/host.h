@@ -52,7 +52,10 @@ class Host {
   // The screen (the desktop the window will cover).
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
-  // Bits per pixel of the window's display; 0 when it cannot be read.
+  // Bits per pixel of the window's display; 0 when there is no display at
+  // all, kDepthUnreadable when there is one whose depth cannot be read (an
+  // 8-bit X screen shows as a format of unknown depth).
+  static constexpr int kDepthUnreadable = -1;
   virtual int BitsPerPixel() = 0;
 
   // The window: created hidden, borderless, of the given size at (x, y).

@@ -29,11 +29,13 @@ namespace {
 int display_context;  // the one device context there is
 }
 
-HDC GetDC(HWND) { return host::Current().BitsPerPixel() > 0 ? &display_context : nullptr; }
+// A display whose depth cannot be read still gives a context: its depth
+// reads as 0, which the colour test refuses.
+HDC GetDC(HWND) { return host::Current().BitsPerPixel() != 0 ? &display_context : nullptr; }
 
 int GetDeviceCaps(HDC dc, int index) {
   if (!dc || index != BITSPIXEL) return 0;
-  return host::Current().BitsPerPixel();
+  return std::max(host::Current().BitsPerPixel(), 0);
 }
 
 int ReleaseDC(HWND, HDC dc) { return dc ? 1 : 0; }

@@ -21,8 +21,9 @@ std::string IntToStr(int32_t v);
 
 using HDC = void*;
 constexpr int BITSPIXEL = 12;
-// A device context of the window, or null when none can be had.
+// A device context of the window, or null when there is no display.
 HDC GetDC(HWND wnd);
+// BITSPIXEL: the display's depth, 0 when it cannot be read.
 int GetDeviceCaps(HDC dc, int index);
 int ReleaseDC(HWND wnd, HDC dc);
 

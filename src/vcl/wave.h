@@ -12,8 +12,8 @@ class TWavePlayer : public TComponent {
   explicit TWavePlayer(TComponent* owner);
   // The sound data; converted for the device once, here.
   void SetSound(const uint8_t* wav, size_t len);
-  // No sound loops: a play never stays active.
-  bool Active() const { return false; }
+  // Only true does anything. No sound loops, so a play never stays active
+  // and there is no state to read back.
   void SetActive(bool a);
 
  private:

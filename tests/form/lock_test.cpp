@@ -254,7 +254,7 @@ void PrintTo(const Trigger& t, std::ostream* os) { *os << t.name; }
 class LockTableTest : public LockTest, public ::testing::WithParamInterface<Trigger> {};
 
 // Every bar action and two tile drags, each queued at every processing
-// point of the handler in turn.
+// point of the handler in turn, to its last, however many it has.
 TEST_P(LockTableTest, InputAtEveryProcessingPointFindsTheBoardWhole) {
   const Trigger& trig = GetParam();
   using Action = std::function<void(LockTest&, TForm1*)>;
@@ -277,7 +277,10 @@ TEST_P(LockTableTest, InputAtEveryProcessingPointFindsTheBoardWhole) {
       {"drag right", [](LockTest& t, TForm1* f) { t.QueueDrag(f->BoardSize - 2, f->BoardSize - 1, 30, 0); }},
       {"drag down", [](LockTest& t, TForm1*) { t.QueueDrag(0, 1, 0, 30); }},
   };
-  for (const auto& [action_name, action] : actions) {
+  for (const auto& entry : actions) {
+    // Named, not bound: clang 14 cannot capture a structured binding.
+    const char* action_name = entry.first;
+    const Action& action = entry.second;
     for (int point = 1;; ++point) {
       SCOPED_TRACE(testing::Message() << action_name << " at point " << point);
       TForm1* f = StartWith(trig.n, trig.classic, trig.lights);
@@ -294,7 +297,7 @@ TEST_P(LockTableTest, InputAtEveryProcessingPointFindsTheBoardWhole) {
       Application->ProcessMessages();
       Application->ProcessMessages();
       ExpectWholeAndNoRecord();
-      if (!injected || point > 50) break;
+      if (!injected) break;  // the handler ended before this point
     }
   }
 }

@@ -141,19 +141,23 @@ TEST_F(FormTest, SmallScreenIsRefusedBeforeAnything) {
   }
 }
 
+// 15 bits, and a display whose depth cannot be read (an 8-bit X screen).
 TEST_F(FormTest, ShallowColourDepthIsRefusedOverTheTitleCard) {
-  NewScreen(1024, 768, 15);
-  bool card_visible = false;
-  host_->on_error_box = [&](const std::string&) {
-    card_visible = form_ && form_->splash->Visible() && host_->present_calls > 0;
-  };
-  Application->CreateForm(form_);
-  EXPECT_EQ(host_->error_boxes, std::vector<std::string>{"Minimum color quality is 16 bits per pixel!"});
-  EXPECT_TRUE(card_visible);
-  EXPECT_TRUE(host_->sounds_played.empty());
-  EXPECT_TRUE(Application->Terminated());
-  RunLoop();
-  EXPECT_FALSE(Exists("Tavra.ini"));
+  for (int bpp : {15, host::Host::kDepthUnreadable}) {
+    SCOPED_TRACE(bpp);
+    NewScreen(1024, 768, bpp);
+    bool card_visible = false;
+    host_->on_error_box = [&](const std::string&) {
+      card_visible = form_ && form_->splash->Visible() && host_->present_calls > 0;
+    };
+    Application->CreateForm(form_);
+    EXPECT_EQ(host_->error_boxes, std::vector<std::string>{"Minimum color quality is 16 bits per pixel!"});
+    EXPECT_TRUE(card_visible);
+    EXPECT_TRUE(host_->sounds_played.empty());
+    EXPECT_TRUE(Application->Terminated());
+    RunLoop();
+    EXPECT_FALSE(Exists("Tavra.ini"));
+  }
 }
 
 TEST_F(FormTest, SixteenBitsPerPixelStarts) {

@@ -17,7 +17,6 @@ TEST_F(VclTest, EachPlayCutsTheSoundAndStartsFromTheBeginning) {
   b->SetActive(true);
   EXPECT_EQ(host.sounds_played, (std::vector<int>{id_a, id_a, id_b}));
   EXPECT_EQ(host.stop_calls, 3);
-  EXPECT_FALSE(a->Active());
   EXPECT_EQ(host.SoundBytes(id_b).back(), 2);
 }
 
@@ -29,5 +28,4 @@ TEST_F(VclTest, SilentWithoutDataOrDevice) {
   s->SetSound(kWaveA, sizeof kWaveA);
   s->SetActive(true);
   EXPECT_TRUE(host.sounds_played.empty());
-  EXPECT_FALSE(s->Active());
 }

@@ -15,6 +15,8 @@ namespace host {
 
 class HeadlessHost : public Host {
  public:
+  // bits_per_pixel as BitsPerPixel reports it: 0 for no display,
+  // kDepthUnreadable for a display whose depth cannot be read.
   HeadlessHost(int width = 1024, int height = 768, int bits_per_pixel = 32);
 
   // --- scripted input (window pixels) ---

@@ -112,8 +112,10 @@ int SdlHost::BitsPerPixel() {
   if (!video_ok_) return 0;
   int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
   SDL_DisplayMode mode;
-  if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return 0;
-  return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+  if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return kDepthUnreadable;
+  // 0 bits: a format SDL does not know, as on an 8-bit X screen.
+  const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+  return bits > 0 ? bits : kDepthUnreadable;
 }
 
 void SdlHost::CreateWindow(const std::string& title, int x, int y, int w, int h) {

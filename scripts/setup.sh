@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the game and its tests need and
-# this machine lacks. Run as root or with sudo rights.
+# this machine lacks (with --game: what the game alone needs). Run as root or with sudo rights.
 set -euo pipefail
 
+# What the game needs to build and run, then what its tests and CI add.
+# With --game: only the first list, so that the first start is quick.
 packages=(
   build-essential cmake pkg-config
-  # CI builds the tree with clang as well as g++.
-  clang
   libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-apps
   # The error box is drawn with the X server's core fonts; without them it cannot open.
   xfonts-base
 )
+if [ "${1:-}" != "--game" ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    xvfb xdotool x11-apps
+    # CI builds the tree with clang as well as g++.
+    clang
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,5 +15,5 @@ else
   bash scripts/build.sh "$dir"
 fi
 cd "$dir"
-ctest --output-on-failure -j "$(nproc)" -LE e2e
-ctest --output-on-failure -j "$(nproc)" -L e2e
+ctest --output-on-failure --no-tests=error -j "$(nproc)" -LE e2e
+ctest --output-on-failure --no-tests=error -j "$(nproc)" -L e2e

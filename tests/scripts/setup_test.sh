@@ -32,10 +32,10 @@ printf '#!/bin/sh\nexec "$@"\n' >"$work/bin/sudo"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/sleep"
 chmod +x "$work/bin/"*
 
-run_setup() {
+run_setup() {  # locked-updates [setup's arguments]
   : >"$work/calls"
   echo "$1" >"$work/locked-updates"
-  FAKE_DIR=$work PATH="$work/bin:$PATH" bash "$root/scripts/setup.sh" >"$work/out" 2>&1
+  FAKE_DIR=$work PATH="$work/bin:$PATH" bash "$root/scripts/setup.sh" "${@:2}" >"$work/out" 2>&1
 }
 
 fail() { echo "FAIL: $*"; sed 's/^/  | /' "$work/out"; exit 1; }
@@ -52,4 +52,9 @@ if run_setup fail; then fail "an error other than a lock passed"; fi
 grep -q "The repository is broken" "$work/out" || fail "the error is not shown"
 [ "$(grep -c " update" "$work/calls")" = 1 ] || fail "another error was retried"
 grep -q " install" "$work/calls" && fail "installed after a failed update"
-echo "PASS: setup waits for the package manager's locks"
+run_setup 0 --game || fail "setup --game failed"
+grep " install" "$work/calls" | grep -q "libsdl2-dev" || fail "--game does not get the game's packages"
+grep " install" "$work/calls" | grep -qE "libgtest-dev|xvfb|clang" && fail "--game gets the tests' packages too"
+run_setup 0 || fail "setup failed"
+grep " install" "$work/calls" | grep -q "libgtest-dev" || fail "setup does not get the tests' packages"
+echo "PASS: setup waits for the package manager's locks and installs the game's or every package"

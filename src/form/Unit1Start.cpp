@@ -204,10 +204,12 @@ void TForm1::FinishStartup() {
 }
 
 // The bar is shown before the flags are set and the board is first reset,
-// and messages are processed in between: its clicks wait until then.
+// and messages are processed in between: its clicks wait until then. Once
+// the exit has begun, its clicks do nothing: the bar is on its way out.
 void TForm1::HoldBarClicks() {
   for (TLbSpeedButton* b : BarButtons()) {
     b->OnClick = [this, click = b->OnClick](TObject* s) {
+      if (ExitStarted) return;
       if (StartupComplete) click(s);
       else HeldInput.push_back([click, s] { click(s); });
     };

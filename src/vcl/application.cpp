@@ -113,18 +113,28 @@ void TApplication::ProcessMessages() {
   // while they are handled is the next processing's, so a stream of input
   // cannot hold back the ticks and the repaint. A handler that calls us
   // again takes over the rest of the queue, and what has arrived since.
+  // Nested too deep, we take nothing: the innermost input loop takes up the
+  // queue where it left off once its handler returns, and what arrived here
+  // waits behind it, so the order holds. The ticks go on; the repaint waits
+  // while input does, since that input changes the picture again and
+  // painting each click of a flood would only hold the game back.
   Pump();
-  const uint64_t waiting_until = arrived_;
-  while (handled_ < waiting_until && !queue_.empty()) {
-    host::Event ev = std::move(queue_.front());
-    queue_.pop_front();
-    ++handled_;
-    Handle(ev);
+  const bool takes_input = input_nesting_ < kMaxInputNesting;
+  if (takes_input) {
+    ++input_nesting_;
+    const uint64_t waiting_until = arrived_;
+    while (handled_ < waiting_until && !queue_.empty()) {
+      host::Event ev = std::move(queue_.front());
+      queue_.pop_front();
+      ++handled_;
+      Handle(ev);
+    }
+    --input_nesting_;
   }
   FireDueTimers();
   if (main_form_) {
     main_form_->UpdateHint(NowMs());
-    if (main_form_->HasDirty()) main_form_->Repaint();
+    if (main_form_->HasDirty() && (takes_input || queue_.empty())) main_form_->Repaint();
   }
 }
 
@@ -144,6 +154,7 @@ void TApplication::Run() {
   while (!terminated_) {
     ProcessMessages();
     if (terminated_) break;
+    if (!queue_.empty()) continue;  // left by a processing nested too deep
     int timeout = MsUntilNextDeadline();
     host::Event ev;
     if (host::Current().WaitEvent(ev, timeout)) {

@@ -40,8 +40,15 @@ class TApplication : public TComponent {
   // Handles every message waiting now: input and close requests in arrival
   // order, the timer ticks that are due, then one repaint if anything is
   // dirty; what arrives meanwhile waits for the next call. Handlers run
-  // inside it and may call it again.
+  // inside it and may call it again. Past kMaxInputNesting input handlers on
+  // the stack, a call leaves input and close requests to the outer levels,
+  // and its repaint too while they wait.
   void ProcessMessages();
+  // Far deeper than any person's clicks nest, and a small part of the stack
+  // even in the sanitizer build: a flood of queued input (a stopped process,
+  // an auto-clicker) would otherwise nest one handler per click until the
+  // stack runs out.
+  static constexpr int kMaxInputNesting = 500;
   // Waits for messages without spinning and handles them until Terminate.
   void Run();
   void Terminate() { terminated_ = true; }
@@ -61,6 +68,7 @@ class TApplication : public TComponent {
   std::vector<TTimer*> timers_;
   std::deque<host::Event> queue_;  // input and close requests, in arrival order
   uint64_t arrived_ = 0, handled_ = 0;  // counts of events queued and taken
+  int input_nesting_ = 0;              // input loops running, one inside another
   TShiftState buttons_ = 0;        // mouse buttons held, as shift flags
   TApplication* previous_ = nullptr;
   void Pump();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,4 +123,112 @@ TEST_F(LoopTest, RunHandlesInputThatArrivesWhileWaiting) {
   form->SetMessageHandler(WM_CLOSE, [&](TMessage&) { app->Terminate(); });
   app->Run();
   EXPECT_TRUE(app->Terminated());
+}
+
+// A flood of queued presses, each handler letting messages through, as an
+// auto-clicker's clicks behind a stopped process. Press n is pushed at
+// (n % 200, n / 200).
+class FloodTest : public LoopTest {
+ protected:
+  static constexpr int kDeepest = TApplication::kMaxInputNesting;
+  FloodTest() {
+    target->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+      const int n = x + 200 * y;
+      log.push_back("down " + std::to_string(n));
+      if (on_press) on_press(n);
+    };
+  }
+  void PushPress(int n) { host.PushMouseDown(n % 200, n / 200); }
+  // A timer of the given interval whose ticks are counted.
+  void AddTicker(unsigned ms) {
+    auto* t = new TTimer(form);
+    t->SetInterval(ms);
+    t->OnTimer = [this](TObject*) { ++ticks; };
+  }
+  std::function<void(int)> on_press;
+  int ticks = 0;
+};
+
+// Up to the deepest nesting each press is handled inside the one before, as
+// ever; past it a processing leaves input and close requests waiting, and
+// the deepest level takes them up in order once its handler returns.
+TEST_F(FloodTest, PastTheDeepestNestingInputWaitsForTheOuterLevel) {
+  on_press = [&](int n) {
+    app->ProcessMessages();
+    log.push_back("back " + std::to_string(n));
+  };
+  for (int n = 1; n <= kDeepest; ++n) PushPress(n);
+  host.PushCloseRequest();
+  PushPress(kDeepest + 1);
+  PushPress(kDeepest + 2);
+  app->ProcessMessages();
+
+  Log expected;
+  for (int n = 1; n <= kDeepest; ++n) expected.push_back("down " + std::to_string(n));
+  expected.push_back("back " + std::to_string(kDeepest));
+  expected.push_back("close");
+  for (int n = kDeepest + 1; n <= kDeepest + 2; ++n) {
+    expected.push_back("down " + std::to_string(n));
+    expected.push_back("back " + std::to_string(n));
+  }
+  for (int n = kDeepest - 1; n >= 1; --n) expected.push_back("back " + std::to_string(n));
+  EXPECT_EQ(log, expected);
+}
+
+// Too deep for input, a processing still ticks; it repaints once no input
+// is waiting, not for each click of the flood.
+TEST_F(FloodTest, PastTheDeepestNestingTicksGoOnAndTheLastPressRepaints) {
+  AddTicker(100);
+  on_press = [&](int n) {
+    if (n < kDeepest) {
+      app->ProcessMessages();
+      return;
+    }
+    host.AdvanceMs(100);
+    target->Invalidate();
+    const int presents = host.present_calls;
+    app->ProcessMessages();
+    EXPECT_EQ(ticks, n - kDeepest + 1) << n;
+    EXPECT_EQ(host.present_calls, presents + (n > kDeepest)) << n;
+    log.push_back("deep " + std::to_string(n));
+  };
+  for (int n = 1; n <= kDeepest + 1; ++n) PushPress(n);
+  app->ProcessMessages();
+
+  Log expected;
+  for (int n = 1; n <= kDeepest; ++n) expected.push_back("down " + std::to_string(n));
+  for (int n = kDeepest; n <= kDeepest + 1; ++n) {
+    if (n > kDeepest) expected.push_back("down " + std::to_string(n));
+    expected.push_back("deep " + std::to_string(n));
+  }
+  EXPECT_EQ(log, expected);
+}
+
+// A press that arrives at a processing nested too deep waits behind those
+// queued before it, and the message loop takes it up without waiting for
+// more input.
+TEST_F(FloodTest, InputArrivingTooDeepIsHandledNextByTheLoop) {
+  AddTicker(1000);  // the loop's idle wait would jump the clock to its tick
+  on_press = [&](int n) {
+    if (n < kDeepest) app->ProcessMessages();
+    if (n == kDeepest) {
+      PushPress(kDeepest + 2);
+      app->ProcessMessages();
+      log.push_back("deepest done");
+    }
+    if (n == kDeepest + 2) {
+      log.push_back("at " + std::to_string(host.ElapsedMs()));
+      app->Terminate();
+    }
+  };
+  for (int n = 1; n <= kDeepest + 1; ++n) PushPress(n);
+  app->Run();
+
+  Log expected;
+  for (int n = 1; n <= kDeepest; ++n) expected.push_back("down " + std::to_string(n));
+  expected.push_back("deepest done");
+  expected.push_back("down " + std::to_string(kDeepest + 1));
+  expected.push_back("down " + std::to_string(kDeepest + 2));
+  expected.push_back("at 0");
+  EXPECT_EQ(log, expected);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build, the game and its tests need and
-# this machine lacks (with --game: what the game alone needs). Run as root or with sudo rights.
+# this machine lacks (with --game: what the game alone needs). Run as root or
+# with sudo rights.
 set -euo pipefail
 
 # What the game needs to build and run, then what its tests and CI add.
